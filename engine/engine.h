@@ -1,0 +1,35 @@
+#pragma once
+// The question engine: state, selection, paint routine, layout values and
+// the drawing helpers shared by the drawers.
+
+#include "platform/platform.h"
+#include "questions/number/Fraction.h"
+
+// Question engine state.
+extern SHORT CurrentKind;
+extern ULONG NewQuestion;
+extern USHORT ShowAnswer;
+extern Fraction AnswerValue;
+extern double AnswerReal;
+
+void SelectQuestion();
+LONG RandomInRange(LONG lo, LONG hi);
+// The program's random stream: uniformly distributed 0 ... 32767.
+int QuizzleRand();
+void QuizzleSeed(uint32_t seed);
+
+// Layout values.
+extern LONG CharHeight;
+extern LONG CharWidth;
+extern RECTL PaintRect;
+extern RECTL TeacherRect;
+POINTL FigureCentre();
+
+void PaintQuestion(HWND hwnd, HPS hps);
+void UseLargeFont(HPS hps);
+void UseDefaultFont(HPS hps);
+void RotateAbout(HPS hps, LONG angle, POINTL point);
+void DrawTextEndingAt(HPS hps, POINTL* point, LONG count, PCSZ text);
+void DrawFraction(Fraction fraction, HPS hps, POINTL* point);
+void ShowWrappedText(HPS hps, PCSZ text);
+void ShowTeacherLine(PCSZ text);

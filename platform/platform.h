@@ -1,0 +1,10 @@
+#pragma once
+// The window, dialog, graphics, help and file services the program uses.
+
+#include "platform/pmdos.h"
+#include "platform/pmfiledlg.h"
+#include "platform/pmgpi.h"
+#include "platform/pmhelp.h"
+#include "platform/pmres.h"
+#include "platform/pmtypes.h"
+#include "platform/pmwin.h"

@@ -1,0 +1,74 @@
+#pragma once
+// Seams for tests and tools: a drawing journal attachable to any presentation
+// space, a hook that answers modal dialogs and message boxes, a log of what
+// the user would have seen or heard, and forced failures of named calls.
+// The program itself never includes this header.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace pmtest {
+
+// One drawing call as it reached the device: points are device pixels with
+// the origin at the bottom left, after the model transform.
+struct JournalEntry {
+    std::string ps;     // the name given when the journal was attached ("main", "teacher")
+    std::string op;     // "text", "line", "box", "arc", "fill", "stroke", "fillrect"
+    std::string color;  // "CLR_RED", ...
+    std::vector<POINTL> points;
+    std::string text;   // UTF-8, for "text"
+    std::string font;   // face actually used, for "text"
+    double fontSize = 0;  // pixel size of the em, for "text"
+    double angle = 0;     // degrees counter-clockwise of the baseline, for "text"
+    LONG lineType = 0;
+    LONG lineWidth = 0;
+};
+
+class Journal {
+public:
+    std::vector<JournalEntry> entries;
+    void Clear() { entries.clear(); }
+    // One JSON object per line, in drawing order.
+    std::string ToJsonLines() const;
+};
+
+// Attaches (or with nullptr detaches) a journal to a presentation space. Every
+// drawing call on hps is appended to journal, tagged with psName.
+void AttachJournal(HPS hps, const char* psName, Journal* journal);
+
+// A modal request that needs a person. The handler answers it instead.
+struct ModalRequest {
+    enum Kind { MessageBox, Dialog, FileDialog } kind;
+    HWND hwnd = 0;          // the message box or dialog window (0 for a message box)
+    ULONG id = 0;           // dialog template id, or the message box window id
+    std::string text;       // message box text (UTF-8)
+    std::string caption;    // message box caption or dialog title (UTF-8)
+    ULONG style = 0;        // message box style
+    FILEDLG* fileDlg = nullptr;
+};
+// For a message box: return the MBID_ of the button pressed. For a dialog: the
+// dialog has had WM_INITDLG; the handler may send it messages; if it did not
+// dismiss it, the returned value dismisses it. For a file dialog: fill
+// szFullFile and return DID_OK or DID_CANCEL; the handler may send FDM_HELP
+// to the dialog procedure through hwnd.
+using ModalHandler = std::function<ULONG(const ModalRequest&)>;
+void SetModalHandler(ModalHandler handler);
+
+// What a person would have seen or heard, in order: "beep 60 100",
+// "alarm WA_ERROR", "msgbox <id> <caption>|<text>", "dialog <id>",
+// "filedlg <title>", "help panel <n>", "help index", "help keys",
+// "help using", "help general <n>".
+std::vector<std::string>& Events();
+
+// Makes the named platform call fail ("WinInitialize", "DosExitList",
+// "WinRegisterClass", "WinCreateStdWindow", "WinCreateHelpInstance",
+// "WinLoadString", "WinLoadMessage", ...) for the next `times` calls; -1: always.
+void FailCall(std::string_view name, int times = -1);
+void ClearFailures();
+bool ShouldFail(std::string_view name);  // used by the platform itself
+
+}  // namespace pmtest

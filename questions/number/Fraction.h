@@ -1,0 +1,10 @@
+#pragma once
+// Mixed numbers and their exact arithmetic.
+
+#include <cstdint>
+
+struct Fraction {
+    int32_t whole;
+    int32_t numerator;
+    int32_t denominator;
+};
