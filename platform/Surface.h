@@ -1,0 +1,19 @@
+#pragma once
+#include <QImage>
+#include <functional>
+#include "platform/pmtypes.h"
+
+// A drawing surface: a window's backing image (or an image a tool provides).
+struct Surface {
+    QImage image;                  // Format_ARGB32_Premultiplied, devicePixelRatio set; size = PM size x dpr
+    LONG width = 0, height = 0;    // in PM pixels
+    HWND window = 0;               // 0 for a bare surface
+    std::function<void()> changed; // called after drawing reached the image
+    void Resize(LONG cx, LONG cy, qreal dpr); // keeps nothing; fills white
+};
+
+HDC CreateSurfaceDC(Surface* surface);   // a device context drawing on that surface
+Surface* SurfaceFromDC(HDC hdc);
+void DestroySurfaceDC(HDC hdc);
+HPS CreateCachedPS(Surface* surface);    // default attributes, for a window's paint without a PS of its own
+void ReleaseCachedPS(HPS hps);
