@@ -1,0 +1,3 @@
+#include "questions/questions.h"
+
+LONG DrawFractionQuestion(HPS) { return 0; }
