@@ -1,0 +1,32 @@
+#include "resources/tables.h"
+
+namespace {
+
+const HELPTABLEENTRY MainHelpTable[] = {
+    {1, 2000, 2100},
+    {100, 3000, 3100},
+};
+
+const HELPSUBITEM MainWindowHelp[] = {
+    {1000, 2210}, {1100, 2220}, {1200, 2230}, {1300, 2240}, {1400, 2250},
+    {2000, 2310}, {2100, 2320}, {2200, 2330}, {2300, 2340}, {2400, 2350},
+    {2500, 2360}, {9000, 2910}, {9400, 2920}, {9200, 2930}, {9100, 2940},
+    {9500, 2960}, {9600, 2970},
+};
+
+const HELPSUBITEM ProductInformationHelp[] = {
+    {1, 3110},
+};
+
+}  // namespace
+
+const HELPTABLERESOURCE HelpTables[] = {
+    {1000, MainHelpTable, sizeof(MainHelpTable) / sizeof(MainHelpTable[0])},
+};
+const ULONG HelpTableCount = 1;
+
+const HELPSUBTABLERESOURCE HelpSubTables[] = {
+    {2000, MainWindowHelp, sizeof(MainWindowHelp) / sizeof(MainWindowHelp[0])},
+    {3000, ProductInformationHelp, sizeof(ProductInformationHelp) / sizeof(ProductInformationHelp[0])},
+};
+const ULONG HelpSubTableCount = 2;

@@ -1,0 +1,17 @@
+#include "resources/tables.h"
+
+const STRINGRESOURCE MessageTable[] = {
+    {1, "Initialization failed."},
+    {2, "Failed to create main window."},
+    {3, "Cannot open input file."},
+    {4, "Cannot open output file."},
+    {10, "Failed to load help manager."},
+    {11, "Failed to load string."},
+    {13, "Failed to display help panel."},
+    {14, "Cannot load Exit List processor."},
+    {16, "The file exists.  Do you want to overwrite it?"},
+    {21, "Error reading file."},
+    {22, "Error writing file."},
+    {25, "Your tutorial can replace this message."},
+};
+const ULONG MessageCount = sizeof(MessageTable) / sizeof(MessageTable[0]);

@@ -1,0 +1,13 @@
+#include "resources/tables.h"
+
+const STRINGRESOURCE StringTable[] = {
+    {1, "*.Prf"},
+    {2, "Quizzle"},
+    {3, "Quizzle.HLP"},
+    {4, "Open"},
+    {5, "Quizzle Help"},
+    {6, "Save"},
+    {7, "New Student"},
+    {8, " - "},
+};
+const ULONG StringCount = sizeof(StringTable) / sizeof(StringTable[0]);
