@@ -28,5 +28,9 @@ ULONG ShowMessage(HWND owner, ULONG id, ULONG style, BOOL alarm);
 void DisplayHelpPanel(ULONG panel);
 void CentreWindow(HWND hwnd);
 
-// The whole program: start-up, message loop and shutdown; the exit code.
+// Start-up up to the message loop: 0 when the windows exist, else the exit code.
+int QuizzleStart();
+// The message loop and the end of the run; the exit code.
+int QuizzleRun();
+// The whole program.
 int QuizzleMain();

@@ -1,0 +1,115 @@
+#include "shell/internal.h"
+#include "shell/shell.h"
+
+HWND HelpInstance = NULLHANDLE;
+ULONG HelpAvailable = 0;
+
+namespace {
+
+// The help instance keeps pointers to these for its whole life.
+CHAR HelpWindowTitle[20];
+CHAR HelpLibraryName[20];
+
+}  // namespace
+
+void HelpStart()
+{
+    HelpAvailable = 0;
+    if (WinLoadString(AnchorBlock, NULLHANDLE, 5, sizeof(HelpWindowTitle), HelpWindowTitle) == 0 ||
+        WinLoadString(AnchorBlock, NULLHANDLE, 3, sizeof(HelpLibraryName), HelpLibraryName) == 0) {
+        ShowMessage(MainClient, MSG_STRING_LOAD_FAILED, MB_OK | MB_ICONHAND, FALSE);
+        return;
+    }
+
+    HELPINIT init{};
+    init.cb = 44;
+    init.ulReturnCode = 0;
+    init.pszTutorialName = nullptr;
+    init.phtHelpTable = MakeHelpTableId(1000);
+    init.hmodHelpTableModule = NULLHANDLE;
+    init.hmodAccelActionBarModule = NULLHANDLE;
+    init.idAccelTable = 0;
+    init.idActionBar = 0;
+    init.pszHelpWindowTitle = HelpWindowTitle;
+    init.fShowPanelId = CMIC_HIDE_PANEL_ID;
+    init.pszHelpLibraryName = HelpLibraryName;
+
+    HelpInstance = WinCreateHelpInstance(AnchorBlock, &init);
+    if (HelpInstance == NULLHANDLE || init.ulReturnCode != 0) {
+        ShowMessage(MainFrame, MSG_HELP_LOAD_FAILED, MB_OK | MB_ICONHAND, TRUE);
+        return;
+    }
+    if (!WinAssociateHelpInstance(HelpInstance, MainFrame)) {
+        ShowMessage(MainFrame, MSG_HELP_LOAD_FAILED, MB_OK | MB_ICONHAND, TRUE);
+        return;
+    }
+    HelpAvailable = 1;
+}
+
+void HelpEnd()
+{
+    if (HelpInstance != NULLHANDLE) {
+        WinDestroyHelpInstance(HelpInstance);
+    }
+}
+
+void DisplayHelpPanel(ULONG panel)
+{
+    if (HelpInstance == NULLHANDLE) {
+        return;
+    }
+    if (WinSendMsg(HelpInstance, HM_DISPLAY_HELP, MPFROMLONG(panel), MPFROMSHORT(HM_RESOURCEID)) != nullptr) {
+        ShowMessage(MainFrame, MSG_HELP_PANEL_FAILED, MB_OK | MB_ICONHAND, TRUE);
+    }
+}
+
+namespace {
+
+void ShowTutorial()
+{
+    CHAR text[50];
+    if (WinLoadMessage(AnchorBlock, NULLHANDLE, MSG_TUTORIAL, sizeof(text), text) == 0) {
+        WinAlarm(HWND_DESKTOP, WA_ERROR);
+        return;
+    }
+    WinMessageBox(HWND_DESKTOP, MainClient, text, "Tutorial", 48, 0);
+}
+
+void SendHelpRequest(ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (!HelpAvailable) {
+        return;
+    }
+    if (WinSendMsg(HelpInstance, msg, mp1, mp2) != nullptr) {
+        ShowMessage(MainClient, MSG_HELP_PANEL_FAILED, MB_OK | MB_ICONHAND, FALSE);
+    }
+}
+
+}  // namespace
+
+void RunHelpCommand(USHORT command)
+{
+    switch (command) {
+    case 9100:
+        SendHelpRequest(HM_DISPLAY_HELP, MPVOID(), MPVOID());
+        break;
+    case 9200:
+        SendHelpRequest(HM_EXT_HELP, MPVOID(), MPVOID());
+        break;
+    case 9300:
+        SendHelpRequest(HM_KEYS_HELP, MPVOID(), MPVOID());
+        break;
+    case 9400:
+        SendHelpRequest(HM_HELP_INDEX, MPVOID(), MPVOID());
+        break;
+    case 9500:
+        ShowTutorial();
+        break;
+    case 9600:
+        WinDlgBox(HWND_DESKTOP, MainClient, ProductInformationProc, NULLHANDLE, 100, nullptr);
+        DisplayHelpPanel(2101);
+        break;
+    default:
+        break;
+    }
+}

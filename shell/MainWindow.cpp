@@ -1,0 +1,109 @@
+#include "engine/engine.h"
+#include "profile/profile.h"
+#include "shell/internal.h"
+#include "shell/shell.h"
+
+HPS MainPS = NULLHANDLE;
+HPS TeacherPS = NULLHANDLE;
+
+namespace {
+
+HWND NextButton = NULLHANDLE;
+HWND AnswerButton = NULLHANDLE;
+
+void SetLayoutValues(HPS hps)
+{
+    FONTMETRICS metrics{};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    CharHeight = metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2;
+    CharWidth = metrics.lEmInc;
+}
+
+HWND CreateButton(HWND client, const RECTL& rect, PCSZ text, ULONG id)
+{
+    return WinCreateWindow(client, WC_BUTTON, text, WS_VISIBLE | BS_PUSHBUTTON | BS_NOPOINTERFOCUS, rect.xLeft,
+                           rect.yTop - CharHeight, rect.xRight / 2, CharHeight, client, HWND_TOP, id, nullptr,
+                           nullptr);
+}
+
+void PlaceTeacherWindow(const RECTL& rect)
+{
+    WinSetWindowPos(TeacherFrame, NULLHANDLE, rect.xRight - 9 * CharWidth, rect.yBottom, 9 * CharWidth,
+                    rect.yBottom + 4 * CharHeight, SWP_MOVE | SWP_SIZE);
+}
+
+void OnCreate(HWND hwnd)
+{
+    HDC hdc = WinOpenWindowDC(hwnd);
+    SIZEL size{0, 0};
+    MainPS = GpiCreatePS(AnchorBlock, hdc, &size, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+    SetLayoutValues(MainPS);
+
+    RECTL rect;
+    WinQueryWindowRect(hwnd, &rect);
+    AnswerButton = CreateButton(hwnd, rect, "Answer", 26);
+    NextButton = CreateButton(hwnd, rect, "Next Question", 1);
+    PlaceTeacherWindow(rect);
+    ShowTitle(WinQueryWindow(hwnd, QW_PARENT));
+}
+
+void OnSize(HWND hwnd)
+{
+    RECTL rect;
+    WinQueryWindowRect(hwnd, &rect);
+    HPS hps = WinGetPS(hwnd);
+    SetLayoutValues(hps);
+    WinReleasePS(hps);
+    WinSetWindowPos(NextButton, NULLHANDLE, rect.xLeft, rect.yTop - CharHeight, rect.xRight / 2, CharHeight,
+                    SWP_MOVE | SWP_SIZE);
+    WinSetWindowPos(AnswerButton, NULLHANDLE, rect.xRight / 2, rect.yTop - CharHeight, rect.xRight / 2,
+                    CharHeight, SWP_MOVE | SWP_SIZE);
+    PlaceTeacherWindow(rect);
+}
+
+// Help items are usable only with a help instance; product information always is.
+void OnInitMenu(USHORT menuId)
+{
+    if (menuId != 9000) {
+        return;
+    }
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    const USHORT items[] = {9100, 9200, 9300, 9400};
+    for (USHORT item : items) {
+        WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(item, TRUE),
+                   MPFROM2SHORT(MIA_DISABLED, HelpAvailable ? 0 : MIA_DISABLED));
+    }
+}
+
+}  // namespace
+
+MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    switch (msg) {
+    case WM_CREATE:
+        OnCreate(hwnd);
+        return MRFROMLONG(0);
+    case WM_SIZE:
+        OnSize(hwnd);
+        return MRFROMLONG(0);
+    case WM_COMMAND:
+        RunCommand(SHORT1FROMMP(mp1));
+        return MRFROMLONG(0);
+    case WM_PAINT:
+        WinSetPointer(HWND_DESKTOP, WaitPointer);
+        PaintQuestion(hwnd, MainPS);
+        WinSetPointer(HWND_DESKTOP, ArrowPointer);
+        return MRFROMLONG(0);
+    case WM_INITMENU:
+        OnInitMenu(SHORT1FROMMP(mp1));
+        return MRFROMLONG(0);
+    case HM_QUERY_KEYS_HELP:
+        return MRFROMLONG(2950);
+    case WM_INITFAILED:
+        ShowMessage(HWND_DESKTOP, MSG_INIT_FAILED, MB_OK | MB_ICONHAND, TRUE);
+        WinPostMsg(hwnd, WM_CLOSE, MPVOID(), MPVOID());
+        return MRFROMLONG(0);
+    default:
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}

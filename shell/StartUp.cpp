@@ -1,0 +1,128 @@
+#include <ctime>
+
+#include "calculator/calculator.h"
+#include "engine/engine.h"
+#include "profile/profile.h"
+#include "shell/internal.h"
+#include "shell/shell.h"
+
+HAB AnchorBlock = NULLHANDLE;
+HMQ MessageQueue = NULLHANDLE;
+HWND MainFrame = NULLHANDLE;
+HWND MainClient = NULLHANDLE;
+HWND TeacherFrame = NULLHANDLE;
+HWND TeacherClient = NULLHANDLE;
+HPOINTER WaitPointer = NULLHANDLE;
+HPOINTER ArrowPointer = NULLHANDLE;
+CHAR MainClassName[60];
+CHAR DefaultStudentName[50];
+
+namespace {
+
+// Runs once when the process ends, on every path after it was installed.
+void ExitListRoutine(ULONG)
+{
+    if (WinIsWindow(AnchorBlock, MainFrame)) {
+        WinDestroyWindow(MainFrame);
+    }
+    WinDestroyMsgQueue(MessageQueue);
+    WinTerminate(AnchorBlock);
+    DosExitList(EXLST_EXIT, nullptr);
+}
+
+void ShowStartFailure(ULONG id)
+{
+    ShowMessage(HWND_DESKTOP, id, MB_OK | MB_ICONHAND, TRUE);
+}
+
+bool RegisterClasses()
+{
+    if (DosExitList(EXLST_ADD, ExitListRoutine) != NO_ERROR) {
+        ShowStartFailure(MSG_EXITLIST_FAILED);
+        DosExit(EXIT_PROCESS, 1);
+    }
+    if (WinLoadString(AnchorBlock, NULLHANDLE, 2, sizeof(MainClassName), MainClassName) == 0 ||
+        WinLoadString(AnchorBlock, NULLHANDLE, 7, sizeof(DefaultStudentName), DefaultStudentName) == 0) {
+        return false;
+    }
+    return WinRegisterClass(AnchorBlock, MainClassName, MainWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 0) &&
+           WinRegisterClass(AnchorBlock, "TeacherWindow", TeacherWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 0) &&
+           WinRegisterClass(AnchorBlock, "FractionClass", FractionDisplayProc,
+                            CS_PARENTCLIP | CS_SYNCPAINT | CS_HITTEST | CS_SIZEREDRAW, 0);
+}
+
+bool CreateWindows()
+{
+    ULONG mainFlags = FCF_STANDARD;
+    MainFrame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &mainFlags, MainClassName, "", WS_VISIBLE,
+                                   NULLHANDLE, 1, &MainClient);
+    if (MainFrame == NULLHANDLE) {
+        return false;
+    }
+    ULONG teacherFlags = FCF_TITLEBAR | FCF_SIZEBORDER;
+    TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "Teacher",
+                                      WS_VISIBLE, NULLHANDLE, 1, &TeacherClient);
+    return TeacherFrame != NULLHANDLE;
+}
+
+}  // namespace
+
+int QuizzleStart()
+{
+    QuizzleSeed(static_cast<uint32_t>(time(nullptr)));
+
+    AnchorBlock = WinInitialize(0);
+    if (AnchorBlock == NULLHANDLE) {
+        DosBeep(60, 100);
+        return 1;
+    }
+    MessageQueue = WinCreateMsgQueue(AnchorBlock, 0);
+    if (MessageQueue == NULLHANDLE) {
+        DosBeep(60, 100);
+        WinTerminate(AnchorBlock);
+        return 1;
+    }
+
+    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, ProductInformationProc, NULLHANDLE, 100, nullptr);
+
+    if (!RegisterClasses()) {
+        ShowStartFailure(MSG_INIT_FAILED);
+        return 1;
+    }
+    if (!CreateWindows()) {
+        ShowStartFailure(MSG_CREATE_FAILED);
+        return 1;
+    }
+
+    WaitPointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
+    ArrowPointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+
+    HelpStart();
+    ResetProfile();
+    DisplayHelpPanel(2101);
+
+    RECTL client;
+    WinQueryWindowRect(MainClient, &client);
+    WinSetWindowPos(TeacherFrame, HWND_TOP, client.xRight - 9 * CharWidth, client.yBottom, 9 * CharWidth,
+                    client.yBottom + 4 * CharHeight, SWP_MOVE | SWP_SIZE);
+    return 0;
+}
+
+int QuizzleRun()
+{
+    QMSG message;
+    while (WinGetMsg(AnchorBlock, &message, NULLHANDLE, 0, 0)) {
+        WinDispatchMsg(AnchorBlock, &message);
+    }
+    HelpEnd();
+    return 0;
+}
+
+int QuizzleMain()
+{
+    int start = QuizzleStart();
+    if (start != 0) {
+        return start;
+    }
+    return QuizzleRun();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Routines the shell's own files share.
+
+#include "platform/platform.h"
+
+MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT TeacherWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT ProductInformationProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+void RunCommand(USHORT command);
+void PlaceMainChildren(HWND client);
+void HelpStart();
+void HelpEnd();
+void RunHelpCommand(USHORT command);
+
+// Message table entries the shell shows.
+#define MSG_INIT_FAILED 1
+#define MSG_CREATE_FAILED 2
+#define MSG_HELP_LOAD_FAILED 10
+#define MSG_STRING_LOAD_FAILED 11
+#define MSG_HELP_PANEL_FAILED 13
+#define MSG_EXITLIST_FAILED 14
+#define MSG_TUTORIAL 25
+
+#define WM_INITFAILED (WM_USER + 300)
