@@ -14,6 +14,10 @@
 #define ERROR_OPEN_FAILED 110
 #define ERROR_DISK_FULL 112
 #define ERROR_INVALID_PARAMETER 87
+#define ERROR_TOO_MANY_OPEN_FILES 4
+#define ERROR_SHARING_VIOLATION 32
+#define ERROR_BUFFER_OVERFLOW 111
+#define ERROR_FILENAME_EXCED_RANGE 206
 
 #define CCHMAXPATH 260
 
@@ -45,6 +49,26 @@ APIRET DosOpen(PCSZ pszFileName, HFILE* phf, ULONG* pulAction, ULONG cbFile, ULO
 APIRET DosRead(HFILE hFile, PVOID pBuffer, ULONG cbRead, ULONG* pcbActual);
 APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, ULONG* pcbActual);
 APIRET DosClose(HFILE hFile);
+
+// Notes on the file services above. Only regular files open; a folder, a
+// device or a pipe fails with ERROR_ACCESS_DENIED. Sharing modes are accepted
+// and not enforced. cbFile and ulAttribute are not used: a created file
+// starts empty. DosRead fills the buffer until cbRead bytes or the end of the
+// file; DosWrite writes everything or reports why not (ERROR_DISK_FULL,
+// ERROR_ACCESS_DENIED, ERROR_WRITE_FAULT), with the count written so far.
+
+// Replaces the contents of a file as one step: the new image (cb bytes) goes
+// to a temporary file in the same folder, followed by whatever the old file
+// held beyond its first cb bytes, is flushed to the disk, gets the old file's
+// permissions (a new file gets those of a newly created one) and is renamed
+// over the old file. A symbolic link keeps pointing at the file it named. An
+// old file that may not be written is not replaced (ERROR_ACCESS_DENIED). On
+// failure the old file is untouched, the temporary file is removed and the
+// result is ERROR_DISK_FULL, ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND,
+// ERROR_READ_FAULT (the old file could not be read), ERROR_OPEN_FAILED or
+// ERROR_WRITE_FAULT. A forced failure (pmtest) strikes after the temporary
+// file has been written.
+APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb);
 
 // Process.
 #define EXLST_ADD 1
