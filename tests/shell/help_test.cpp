@@ -1,0 +1,184 @@
+#include "ShellFixture.h"
+
+namespace {
+
+USHORT ItemAttribute(USHORT item, USHORT mask)
+{
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(item, TRUE), MPFROMLONG(mask)));
+}
+
+void OpenHelpMenu()
+{
+    WinSendMsg(MainClient, WM_INITMENU, MPFROMSHORT(9000), MPFROMHWND(WinWindowFromID(MainFrame, FID_MENU)));
+}
+
+TEST_F(ShellTest, WithoutHelpTheStartWarnsOnceAndGreysTheHelpItems)
+{
+    pmtest::FailCall("WinCreateHelpInstance");
+    Start();
+    EXPECT_EQ(HelpAvailable, 0u);
+    EXPECT_EQ(CountEvents("msgbox 1001 "), 1);
+    long box = EventIndex("msgbox 1001");
+    EXPECT_NE(pmtest::Events()[box].find("Failed to load help manager."), std::string::npos);
+    EXPECT_LT(EventIndex("alarm WA_ERROR"), box);
+
+    OpenHelpMenu();
+    for (USHORT item : {9100, 9200, 9400}) {
+        EXPECT_EQ(ItemAttribute(item, MIA_DISABLED), MIA_DISABLED) << item;
+    }
+    EXPECT_EQ(ItemAttribute(9600, MIA_DISABLED), 0);
+    EXPECT_EQ(ItemAttribute(9600, MIA_DISABLED | MIA_CHECKED), 0);
+}
+
+TEST_F(ShellTest, HelpCommandsDoNothingWithoutHelp)
+{
+    pmtest::FailCall("WinCreateHelpInstance");
+    Start();
+    pmtest::Events().clear();
+    for (USHORT command : {9100, 9200, 9300, 9400}) {
+        WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    }
+    EXPECT_TRUE(pmtest::Events().empty());
+}
+
+TEST_F(ShellTest, WithHelpTheHelpItemsAreEnabled)
+{
+    Start();
+    ASSERT_EQ(HelpAvailable, 1u);
+    OpenHelpMenu();
+    for (USHORT item : {9100, 9200, 9400, 9600}) {
+        EXPECT_EQ(ItemAttribute(item, MIA_DISABLED), 0) << item;
+    }
+}
+
+struct HelpCommand {
+    const char* name;
+    USHORT command;
+    const char* event;
+};
+
+const HelpCommand HelpCommands[] = {
+    {"UsingHelp", 9100, "help using"},
+    {"GeneralHelp", 9200, "help general 2100"},
+    {"KeysHelp", 9300, "help keys 2950"},
+    {"HelpIndex", 9400, "help index"},
+};
+
+class HelpCommandTest : public ShellTest, public ::testing::WithParamInterface<HelpCommand> {};
+
+TEST_P(HelpCommandTest, ReachesTheHelpManager)
+{
+    Start();
+    pmtest::Events().clear();
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(GetParam().command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    EXPECT_TRUE(HasEvent(GetParam().event));
+    EXPECT_EQ(EventIndex("msgbox"), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, HelpCommandTest, ::testing::ValuesIn(HelpCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, MissingPanelIsReported)
+{
+    Start();
+    pmtest::Events().clear();
+    DisplayHelpPanel(65000);
+    long box = EventIndex("msgbox 1001");
+    ASSERT_GE(box, 0);
+    EXPECT_NE(pmtest::Events()[box].find("Failed to display help panel."), std::string::npos);
+    EXPECT_EQ(EventIndex("alarm WA_ERROR"), box - 1);
+}
+
+TEST_F(ShellTest, ProductInformationFromTheMenuThenPanel2101)
+{
+    Start();
+    pmtest::Events().clear();
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(9600), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    long dialog = EventIndex("dialog 100");
+    long panel = EventIndex("help panel 2101");
+    ASSERT_GE(dialog, 0);
+    EXPECT_GT(panel, dialog);
+}
+
+TEST_F(ShellTest, ProductInformationKeepsOnlyMoveAndCloseAndClosesOnAnyCommand)
+{
+    std::vector<USHORT> items;
+    ULONG closedWith = 0;
+    onModal = [&](const pmtest::ModalRequest& request) -> ULONG {
+        if (request.kind != pmtest::ModalRequest::Dialog || request.id != 100) {
+            return MBID_OK;
+        }
+        HWND sysMenu = WinWindowFromID(request.hwnd, FID_SYSMENU);
+        MENUITEM item{};
+        WinSendMsg(sysMenu, MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPFROMP(&item));
+        SHORT count = (SHORT)SHORT1FROMMR(WinSendMsg(item.hwndSubMenu, MM_QUERYITEMCOUNT, MPVOID(), MPVOID()));
+        for (SHORT i = 0; i < count; i++) {
+            items.push_back(SHORT1FROMMR(WinSendMsg(item.hwndSubMenu, MM_ITEMIDFROMPOSITION, MPFROMSHORT(i), MPVOID())));
+        }
+        WinSendMsg(request.hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+        closedWith = 1;
+        return 77;
+    };
+    Start();
+    EXPECT_EQ(items, (std::vector<USHORT>{SC_MOVE, SC_CLOSE}));
+    EXPECT_EQ(closedWith, 1u);
+}
+
+TEST_F(ShellTest, TutorialShowsItsMessage)
+{
+    Start();
+    pmtest::Events().clear();
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(9500), MPVOID());
+    EXPECT_TRUE(HasEvent("msgbox 48 Tutorial|Your tutorial can replace this message."));
+}
+
+TEST_F(ShellTest, KeysHelpPanelIsAnsweredByTheMainWindow)
+{
+    Start();
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(MainClient, HM_QUERY_KEYS_HELP, MPVOID(), MPVOID())), 2950u);
+}
+
+// ShowMessage: the alarm comes first when asked for; a missing text only beeps.
+struct MessageCase {
+    const char* name;
+    ULONG id;
+    BOOL alarm;
+    bool alarmExpected;
+    bool boxExpected;
+};
+
+const MessageCase MessageCases[] = {
+    {"WithAlarm", 3, TRUE, true, true},
+    {"WithoutAlarm", 3, FALSE, false, true},
+    {"MissingTextWithAlarm", 999, TRUE, true, false},
+    {"MissingTextWithoutAlarm", 999, FALSE, true, false},
+};
+
+class ShowMessageTest : public ShellTest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(ShowMessageTest, AlarmAndBox)
+{
+    Start();
+    pmtest::Events().clear();
+    const MessageCase& c = GetParam();
+    ULONG result = ShowMessage(HWND_DESKTOP, c.id, MB_OK | MB_ICONHAND, c.alarm);
+    EXPECT_EQ(CountEvents("alarm WA_ERROR"), c.alarmExpected ? 1 : 0);
+    EXPECT_EQ(CountEvents("msgbox"), c.boxExpected ? 1 : 0);
+    if (c.boxExpected) {
+        EXPECT_EQ(result, (ULONG)MBID_OK);
+        long box = EventIndex("msgbox 1001");
+        ASSERT_GE(box, 0);
+        EXPECT_NE(pmtest::Events()[box].find("Cannot open input file."), std::string::npos);
+        if (c.alarmExpected) {
+            EXPECT_LT(EventIndex("alarm"), EventIndex("msgbox"));
+        }
+    } else {
+        EXPECT_EQ(result, (ULONG)MBID_ERROR);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ShowMessageTest, ::testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "ShellFixture.h"
+
+namespace {
+
+SWP PositionOf(HWND hwnd)
+{
+    SWP swp{};
+    WinQueryWindowPos(hwnd, &swp);
+    return swp;
+}
+
+void ResizeMainFrame(LONG cx, LONG cy)
+{
+    WinSetWindowPos(MainFrame, NULLHANDLE, 50, 50, cx, cy, SWP_SIZE | SWP_MOVE);
+    PumpMessages();
+}
+
+void ExpectLayout()
+{
+    RECTL client;
+    WinQueryWindowRect(MainClient, &client);
+    SWP next = PositionOf(WinWindowFromID(MainClient, 1));
+    SWP answer = PositionOf(WinWindowFromID(MainClient, 26));
+    SWP teacher = PositionOf(TeacherFrame);
+
+    EXPECT_EQ(next.x, client.xLeft);
+    EXPECT_EQ(next.y, client.yTop - CharHeight);
+    EXPECT_EQ(next.cx, client.xRight / 2);
+    EXPECT_EQ(next.cy, CharHeight);
+    EXPECT_EQ(answer.x, client.xRight / 2);
+    EXPECT_EQ(answer.y, client.yTop - CharHeight);
+    EXPECT_EQ(answer.cx, client.xRight / 2);
+    EXPECT_EQ(answer.cy, CharHeight);
+    EXPECT_EQ(teacher.x, client.xRight - 9 * CharWidth);
+    EXPECT_EQ(teacher.y, client.yBottom);
+    EXPECT_EQ(teacher.cx, 9 * CharWidth);
+    EXPECT_EQ(teacher.cy, 4 * CharHeight);
+}
+
+TEST_F(ShellTest, LayoutValuesComeFromTheDefaultFont)
+{
+    Start();
+    HPS hps = WinGetPS(MainClient);
+    FONTMETRICS metrics{};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    WinReleasePS(hps);
+    EXPECT_EQ(CharHeight, metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2);
+    EXPECT_EQ(CharWidth, metrics.lEmInc);
+}
+
+TEST_F(ShellTest, ButtonsAndTeacherWindowArePlacedAtStart)
+{
+    Start();
+    ExpectLayout();
+    EXPECT_TRUE(WinIsWindowVisible(TeacherFrame));
+}
+
+TEST_F(ShellTest, ResizingKeepsTheLayoutEvenForAnOddWidth)
+{
+    Start();
+    ResizeMainFrame(701, 503);
+    ExpectLayout();
+    ResizeMainFrame(420, 300);
+    ExpectLayout();
+}
+
+TEST_F(ShellTest, ResizingBringsAMovedTeacherWindowBackToTheCorner)
+{
+    Start();
+    WinSetWindowPos(TeacherFrame, NULLHANDLE, 10, 40, 200, 150, SWP_MOVE | SWP_SIZE);
+    PumpMessages();
+    ResizeMainFrame(640, 480);
+    ExpectLayout();
+}
+
+TEST_F(ShellTest, TeacherAnswerTogglesTheWindowTheCheckMarkAndRepaints)
+{
+    Start();
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    auto checked = [&] {
+        return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(3100, TRUE), MPFROMLONG(MIA_CHECKED)));
+    };
+    pmtest::Journal journal;
+    pmtest::AttachJournal(MainPS, "main", &journal);
+    EXPECT_EQ(checked(), MIA_CHECKED);
+
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(3100), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    PumpMessages();
+    EXPECT_EQ(checked(), 0);
+    EXPECT_EQ(TeacherShown, 0);
+    EXPECT_FALSE(WinIsWindowVisible(TeacherFrame));
+    EXPECT_FALSE(journal.entries.empty());
+
+    journal.Clear();
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(3100), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    PumpMessages();
+    EXPECT_EQ(checked(), MIA_CHECKED);
+    EXPECT_EQ(TeacherShown, MIA_CHECKED);
+    EXPECT_TRUE(WinIsWindowVisible(TeacherFrame));
+    EXPECT_FALSE(journal.entries.empty());
+    pmtest::AttachJournal(MainPS, "main", nullptr);
+}
+
+TEST_F(ShellTest, EditingAcceleratorsChangeNothing)
+{
+    Start();
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(1), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    PumpMessages();
+    SHORT kind = CurrentKind;
+    pmtest::Journal journal;
+    pmtest::AttachJournal(MainPS, "main", &journal);
+    pmtest::Events().clear();
+    for (USHORT command : {2100, 2200, 2300, 2400, 2500}) {
+        WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    }
+    PumpMessages();
+    EXPECT_TRUE(journal.entries.empty());
+    EXPECT_TRUE(pmtest::Events().empty());
+    EXPECT_EQ(CurrentKind, kind);
+    EXPECT_EQ(ShowAnswer, 0);
+    pmtest::AttachJournal(MainPS, "main", nullptr);
+}
+
+TEST_F(ShellTest, AnswerBeforeAnyQuestionRepaintsAnEmptyArea)
+{
+    Start();
+    pmtest::Journal journal;
+    pmtest::AttachJournal(MainPS, "main", &journal);
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(26), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    PumpMessages();
+    EXPECT_EQ(ShowAnswer, 1);
+    ASSERT_FALSE(journal.entries.empty());
+    for (const auto& entry : journal.entries) {
+        EXPECT_EQ(entry.op, "fillrect");
+        EXPECT_EQ(entry.color, "CLR_WHITE");
+    }
+    pmtest::AttachJournal(MainPS, "main", nullptr);
+}
+
+TEST_F(ShellTest, NextQuestionWithTheDefaultProfileAsksAnAddition)
+{
+    Start();
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(1), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    PumpMessages();
+    EXPECT_EQ(CurrentKind, 703);
+    EXPECT_EQ(NewQuestion, 0u);
+}
+
+}  // namespace
