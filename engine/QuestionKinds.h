@@ -1,0 +1,21 @@
+#pragma once
+// The table of question kinds: the enable flag, the font and the drawer of
+// every kind, in the order in which the selection tests them.
+
+#include "platform/platform.h"
+#include "profile/StudentProfile.h"
+
+enum QuestionFont { LargeFont, DefaultFont };
+
+struct QuestionKind {
+    SHORT kind;                          // the id of the check box that enables it
+    USHORT StudentProfileRecord::*flag;  // its enable flag; non-zero means enabled
+    QuestionFont font;                   // selected before the drawer runs
+    LONG (*drawer)(HPS hps);             // nullptr while the kind has no drawer
+};
+
+constexpr int QuestionKindCount = 68;
+extern const QuestionKind QuestionKinds[QuestionKindCount];
+
+// The table entry of a kind, or nullptr for a number that is no kind.
+const QuestionKind* FindQuestionKind(SHORT kind);

@@ -1,0 +1,393 @@
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/engine.h"
+#include "profile/StudentProfile.h"
+#include "questions/number/IntegerPower.h"
+#include "questions/questions.h"
+
+// The operands of the current integer question and its texts, written only
+// while a question is generated. Answers are worked out in 64 bits (powers
+// digit by digit), so that every number shown is exact for any profile; the
+// 32-bit AnswerValue keeps the answer modulo 2^32.
+static struct {
+    LONG IntegerOperandA;
+    LONG IntegerOperandB;
+    CHAR AnswerText[48];    // the answer as shown: sum, difference, product, quotient, power, root
+    CHAR RadicandText[48];  // the radicand of a root question, exact
+    CHAR TeacherText[64];
+} IntegerQuestionState;
+
+// Powers and roots stay within the notebook's limits, where every power is
+// shown exactly; a root index below 2 is taken as 2, since "√" with no index
+// is a square root.
+static constexpr LONG MaxPowerBase = 1000;
+static constexpr LONG MaxPowerExponent = 10;
+static constexpr LONG MinRootIndex = 2;
+
+static LONG Clamp(LONG value, LONG lo, LONG hi)
+{
+    return value < lo ? lo : value > hi ? hi : value;
+}
+
+static LONG ClampedRandom(LONG lo, LONG hi, LONG limitLo, LONG limitHi)
+{
+    return RandomInRange(Clamp(lo, limitLo, limitHi), Clamp(hi, limitLo, limitHi));
+}
+
+static LONG Min(LONG a, LONG b)
+{
+    return a < b ? a : b;
+}
+
+static LONG Wrap32(int64_t value)
+{
+    return static_cast<LONG>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+static void SetAnswer(int64_t answer)
+{
+    AnswerValue.whole = Wrap32(answer);
+    std::snprintf(IntegerQuestionState.AnswerText, sizeof(IntegerQuestionState.AnswerText), "%lld",
+                  static_cast<long long>(answer));
+    std::snprintf(IntegerQuestionState.TeacherText, sizeof(IntegerQuestionState.TeacherText), "%s",
+                  IntegerQuestionState.AnswerText);
+}
+
+static void GeneratePower()
+{
+    const StudentProfileRecord& p = StudentProfile;
+    LONG& a = IntegerQuestionState.IntegerOperandA;
+    LONG& b = IntegerQuestionState.IntegerOperandB;
+    a = ClampedRandom(p.PowersMinA, p.PowersMaxA, 0, MaxPowerBase);
+    b = ClampedRandom(p.PowersMinX, p.PowersMaxX, 0, MaxPowerExponent);
+    AnswerValue.whole = IntegerPower(a, b);
+    PowerText(a, b, IntegerQuestionState.AnswerText, sizeof(IntegerQuestionState.AnswerText));
+    std::snprintf(IntegerQuestionState.TeacherText, sizeof(IntegerQuestionState.TeacherText), "%s",
+                  IntegerQuestionState.AnswerText);
+}
+
+static void GenerateRoot()
+{
+    const StudentProfileRecord& p = StudentProfile;
+    const LONG root = ClampedRandom(p.RootsMinA, p.RootsMaxA, 0, MaxPowerBase);
+    LONG& b = IntegerQuestionState.IntegerOperandB;
+    b = ClampedRandom(p.RootsMinX, p.RootsMaxX, MinRootIndex, MaxPowerExponent);
+    AnswerValue.whole = root;
+    IntegerQuestionState.IntegerOperandA = IntegerPower(root, b);
+    PowerText(root, b, IntegerQuestionState.RadicandText, sizeof(IntegerQuestionState.RadicandText));
+    SetAnswer(root);
+}
+
+// The second operand is bounded by the first as well, so that sums start
+// from the larger number and differences and quotients are not negative.
+static void GenerateColumn(LONG minA, LONG maxA, LONG minB, LONG maxB, char operation)
+{
+    LONG& a = IntegerQuestionState.IntegerOperandA;
+    LONG& b = IntegerQuestionState.IntegerOperandB;
+    a = RandomInRange(minA, maxA);
+    if (operation == 'x')
+        b = RandomInRange(minB, maxB);
+    else
+        b = RandomInRange(minB, Min(a, maxB));
+    if (operation == '+')
+        SetAnswer(static_cast<int64_t>(a) + b);
+    else if (operation == '-')
+        SetAnswer(static_cast<int64_t>(a) - b);
+    else
+        SetAnswer(static_cast<int64_t>(a) * b);
+}
+
+static void GenerateDivision()
+{
+    const StudentProfileRecord& p = StudentProfile;
+    LONG& a = IntegerQuestionState.IntegerOperandA;
+    LONG& b = IntegerQuestionState.IntegerOperandB;
+    a = RandomInRange(p.IntDivMinA, p.IntDivMaxA);
+    if (a == 0)
+        a = 1;
+    b = RandomInRange(p.IntDivMinB, Min(a, p.IntDivMaxB));
+    if (b == 0)
+        b = 1;
+    if (b > a) {
+        const LONG t = a;
+        a = b;
+        b = t;
+    }
+    // In 64 bits, INT_MIN / -1 is an ordinary quotient.
+    const int64_t quotient = static_cast<int64_t>(a) / b;
+    const int64_t remainder = static_cast<int64_t>(a) % b;
+    SetAnswer(quotient);
+    AnswerValue.numerator = static_cast<LONG>(remainder);
+    AnswerValue.denominator = b;
+    std::snprintf(IntegerQuestionState.TeacherText, sizeof(IntegerQuestionState.TeacherText), "%lld R%lld",
+                  static_cast<long long>(quotient), static_cast<long long>(remainder));
+}
+
+static void GenerateIntegerQuestion()
+{
+    const StudentProfileRecord& p = StudentProfile;
+    switch (CurrentKind) {
+    case 701: GeneratePower(); break;
+    case 702: GenerateRoot(); break;
+    case 703: GenerateColumn(p.IntAddMinA, p.IntAddMaxA, p.IntAddMinB, p.IntAddMaxB, '+'); break;
+    case 704: GenerateDivision(); break;
+    case 705: GenerateColumn(p.IntMulMinA, p.IntMulMaxA, p.IntMulMinB, p.IntMulMaxB, 'x'); break;
+    case 706: GenerateColumn(p.IntSubMinA, p.IntSubMaxA, p.IntSubMinB, p.IntSubMaxB, '-'); break;
+    }
+}
+
+static LONG TextLength(PCSZ text)
+{
+    return static_cast<LONG>(std::strlen(text));
+}
+
+static void DrawAt(HPS hps, LONG x, LONG y, PCSZ text)
+{
+    const POINTL at = {x, y};
+    GpiCharStringAt(hps, &at, TextLength(text), text);
+}
+
+// Draws at the end of the previous text, with the baseline at y.
+static void DrawAfter(HPS hps, LONG y, PCSZ text)
+{
+    POINTL at = {};
+    GpiQueryCurrentPosition(hps, &at);
+    at.y = y;
+    GpiCharStringAt(hps, &at, TextLength(text), text);
+}
+
+// The left end of the text drawn.
+static LONG DrawEndingAt(HPS hps, LONG x, LONG y, PCSZ text)
+{
+    POINTL at = {x, y};
+    DrawTextEndingAt(hps, &at, TextLength(text), text);
+    return at.x;
+}
+
+static void DrawNumberEndingAt(HPS hps, LONG x, LONG y, int64_t value, LONG* left = nullptr)
+{
+    CHAR text[32];
+    std::snprintf(text, sizeof(text), "%lld", static_cast<long long>(value));
+    const LONG start = DrawEndingAt(hps, x, y, text);
+    if (left)
+        *left = start;
+}
+
+static void StrokeRule(HPS hps, const POINTL* points, LONG count)
+{
+    GpiBeginPath(hps, 1);
+    GpiMove(hps, &points[0]);
+    for (LONG i = 1; i < count; i++)
+        GpiLine(hps, &points[i]);
+    GpiEndPath(hps);
+    GpiSetLineWidthGeom(hps, 4);
+    GpiStrokePath(hps, 1, 0);
+}
+
+static void StrokeRule(HPS hps, LONG x1, LONG x2, LONG y)
+{
+    const POINTL points[2] = {{x1, y}, {x2, y}};
+    StrokeRule(hps, points, 2);
+}
+
+static void DrawPower(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
+{
+    CHAR text[16];
+    std::snprintf(text, sizeof(text), "%d", IntegerQuestionState.IntegerOperandA);
+    DrawAt(hps, cx - 4 * cw, cy, text);
+    std::snprintf(text, sizeof(text), "%d", IntegerQuestionState.IntegerOperandB);
+    DrawAfter(hps, cy + ch / 2, text);
+    DrawAfter(hps, cy, "=");
+    if (ShowAnswer) {
+        GpiSetColor(hps, CLR_RED);
+        DrawAfter(hps, cy, IntegerQuestionState.AnswerText);
+    }
+}
+
+static void DrawRoot(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
+{
+    CHAR text[64];
+    const LONG index = IntegerQuestionState.IntegerOperandB;
+    std::snprintf(text, sizeof(text), "\xFB%s=", IntegerQuestionState.RadicandText);
+    if (index > 2) {
+        CHAR indexText[16];
+        std::snprintf(indexText, sizeof(indexText), "%d", index);
+        DrawAt(hps, cx - 4 * cw, cy + ch / 2, indexText);
+        DrawAfter(hps, cy, text);
+    } else {
+        DrawAt(hps, cx - 4 * cw, cy, text);
+    }
+    if (ShowAnswer) {
+        GpiSetColor(hps, CLR_RED);
+        DrawAfter(hps, cy, IntegerQuestionState.AnswerText);
+    }
+}
+
+// The partial products of A times a two- or three-digit B, one per non-zero
+// digit of B, under the rule at ruleY; then the product under a second rule.
+// A single partial product is the product itself.
+static void DrawPartialProducts(HPS hps, LONG cx, LONG ruleY, LONG ch)
+{
+    const int64_t a = IntegerQuestionState.IntegerOperandA;
+    LONG digits = IntegerQuestionState.IntegerOperandB;
+    int64_t place = 1;
+    LONG y = ruleY;
+    LONG left = cx;
+    int drawn = 0;
+    while (digits > 0) {
+        const LONG digit = digits % 10;
+        if (digit != 0) {
+            y -= ch;
+            DrawNumberEndingAt(hps, cx, y, digit * place * a, &left);
+            drawn++;
+        }
+        digits /= 10;
+        place *= 10;
+    }
+    if (drawn < 2)
+        return;
+    const LONG secondRuleY = y - ch / 4;
+    StrokeRule(hps, left, cx, secondRuleY);
+    DrawEndingAt(hps, cx, secondRuleY - ch, IntegerQuestionState.AnswerText);
+}
+
+static void DrawColumn(HPS hps, LONG cx, LONG cy, LONG ch)
+{
+    const LONG a = IntegerQuestionState.IntegerOperandA;
+    const LONG b = IntegerQuestionState.IntegerOperandB;
+    const char operation = CurrentKind == 703 ? '+' : CurrentKind == 705 ? 'x' : '-';
+
+    CHAR first[16];
+    CHAR second[32];
+    const LONG y1 = CurrentKind == 705 ? cy + ch : cy;
+    const int lengthA = std::snprintf(first, sizeof(first), "%d", a);
+    const int lengthB = std::snprintf(second, sizeof(second), "%d", b);
+    const int width = lengthA > lengthB ? lengthA : lengthB;
+    DrawEndingAt(hps, cx, y1, first);
+
+    const LONG y2 = y1 - ch;
+    std::snprintf(second, sizeof(second), "%c %*d", operation, width, b);
+    const LONG left = DrawEndingAt(hps, cx, y2, second);
+    const LONG ruleY = y2 - ch / 4;
+    StrokeRule(hps, left, cx, ruleY);
+
+    if (!ShowAnswer)
+        return;
+    GpiSetColor(hps, CLR_RED);
+    // The working is for non-negative numbers; a minus sign is no digit.
+    if (CurrentKind == 705 && b >= 10 && b <= 999 && a >= 0)
+        DrawPartialProducts(hps, cx, ruleY, ch);
+    else
+        DrawEndingAt(hps, cx, ruleY - ch, IntegerQuestionState.AnswerText);
+}
+
+// The long-division working under the dividend, one quotient digit at a
+// time: the product of digit and divisor under the current partial
+// dividend, a rule, and what remains with the next digit brought down.
+static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
+{
+    const int64_t b = IntegerQuestionState.IntegerOperandB;
+    CHAR dividend[16];
+    std::snprintf(dividend, sizeof(dividend), "%d", IntegerQuestionState.IntegerOperandA);
+    const PCSZ quotient = IntegerQuestionState.AnswerText;
+    const LONG la = TextLength(dividend);
+    const LONG lq = TextLength(quotient);
+
+    int64_t partial = 0;
+    for (LONG i = 0; i < la - lq + 1; i++)
+        partial = partial * 10 + (dividend[i] - '0');
+
+    LONG y = cy;
+    for (LONG i = 0; i < lq; i++) {
+        const LONG k = lq - 1 - i;
+        const LONG digit = quotient[i] - '0';
+        const LONG next = la - lq + 1 + i;
+        const bool hasNext = next < la;
+        if (digit != 0) {
+            y -= ch;
+            LONG left = 0;
+            DrawNumberEndingAt(hps, cx - k * cw, y, digit * b, &left);
+            y -= ch / 4;
+            StrokeRule(hps, left, cx - k * cw, y);
+            partial -= digit * b;
+            CHAR text[32];
+            if (hasNext) {
+                std::snprintf(text, sizeof(text), "%lld%c", static_cast<long long>(partial), dividend[next]);
+                y = y + ch / 4 - ch;
+                DrawEndingAt(hps, cx - (k - 1) * cw, y, text);
+                partial = partial * 10 + (dividend[next] - '0');
+            } else {
+                std::snprintf(text, sizeof(text), "%lld", static_cast<long long>(partial));
+                y = y + ch / 4 - ch;
+                DrawEndingAt(hps, cx, y, text);
+            }
+        } else if (hasNext) {
+            const CHAR text[2] = {dividend[next], '\0'};
+            DrawAfter(hps, y, text);
+            partial = partial * 10 + (dividend[next] - '0');
+        }
+    }
+}
+
+static void DrawDivision(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
+{
+    const LONG a = IntegerQuestionState.IntegerOperandA;
+    const LONG b = IntegerQuestionState.IntegerOperandB;
+    CHAR text[16];
+    std::snprintf(text, sizeof(text), "%d", a);
+    const LONG x0 = DrawEndingAt(hps, cx, cy, text);
+
+    const POINTL bracket[3] = {
+        {x0 - cw / 3, cy},
+        {x0 - cw / 3, cy + 3 * ch / 4},
+        {cx, cy + 3 * ch / 4},
+    };
+    StrokeRule(hps, bracket, 3);
+    std::snprintf(text, sizeof(text), "%d ", b);
+    DrawEndingAt(hps, x0, cy, text);
+
+    if (!ShowAnswer)
+        return;
+    GpiSetColor(hps, CLR_RED);
+    DrawEndingAt(hps, cx, cy + ch, IntegerQuestionState.AnswerText);
+    // The working is for non-negative numbers; a minus sign is no digit.
+    if (a > 0 && b > 0) {
+        GpiSetColor(hps, CLR_BLUE);
+        DrawDivisionWorking(hps, cx, cy, cw, ch);
+    }
+    if (AnswerValue.numerator != 0) {
+        GpiSetColor(hps, CLR_RED);
+        std::snprintf(text, sizeof(text), "R%d", AnswerValue.numerator);
+        DrawAt(hps, cx, cy + ch, text);
+    }
+}
+
+LONG DrawIntegerQuestion(HPS hps)
+{
+    // Digit columns are one digit's advance wide, and lines a little closer
+    // than the font's; the next font selection sets both afresh.
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, 2, "00", TXTBOX_COUNT, box);
+    CharWidth = box[TXTBOX_CONCAT].x / 2;
+    CharHeight = static_cast<LONG>(static_cast<int64_t>(CharHeight) * 9 / 10);
+
+    if (NewQuestion) {
+        GenerateIntegerQuestion();
+        NewQuestion = 0;
+    }
+
+    ShowTeacherLine(IntegerQuestionState.TeacherText);
+    GpiSetColor(hps, CLR_BLACK);
+    const POINTL centre = FigureCentre();
+    switch (CurrentKind) {
+    case 701: DrawPower(hps, centre.x, centre.y, CharWidth, CharHeight); break;
+    case 702: DrawRoot(hps, centre.x, centre.y, CharWidth, CharHeight); break;
+    case 703:
+    case 705:
+    case 706: DrawColumn(hps, centre.x, centre.y, CharHeight); break;
+    case 704: DrawDivision(hps, centre.x, centre.y, CharWidth, CharHeight); break;
+    }
+    return 0;
+}
