@@ -265,6 +265,11 @@
 #define BKM_QUERYPAGESTYLE 0x0365
 #define BKM_QUERYSTATUSLINETEXT 0x0366
 
+// The answer of a notebook query for an unknown page or a bad request (a
+// page id, page data or page window query). Results are pointer-sized: test
+// LONGFROMMR(result) == BOOKERR_INVALID_PARAMETERS, never the full MRESULT.
+#define BOOKERR_INVALID_PARAMETERS 0xFFFFFFFFUL
+
 #define BKN_PAGESELECTED 130
 #define BKN_NEWPAGESIZE 131
 #define BKN_HELP 132
