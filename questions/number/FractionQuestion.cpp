@@ -1,3 +1,263 @@
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/engine.h"
+#include "profile/StudentProfile.h"
+#include "questions/number/Fraction.h"
+#include "questions/number/FractionQuestion.h"
+#include "questions/number/FractionWrap.h"
 #include "questions/questions.h"
 
-LONG DrawFractionQuestion(HPS) { return 0; }
+FractionQuestionRecord FractionQuestionState;
+
+namespace {
+
+using Range = LONG StudentProfileRecord::*;
+
+// The four kinds that draw two fractions from eight ranges and combine them.
+struct OperationKind {
+    SHORT kind;
+    Range minA, maxA, minB, maxB, minC, maxC, minD, maxD;
+    USHORT StudentProfileRecord::*mixed;
+    int32_t (*operation)(const Fraction&, const Fraction&, Fraction&);
+};
+
+const OperationKind OperationKinds[] = {
+    {501, &StudentProfileRecord::FracAddMinA, &StudentProfileRecord::FracAddMaxA, &StudentProfileRecord::FracAddMinB,
+     &StudentProfileRecord::FracAddMaxB, &StudentProfileRecord::FracAddMinC, &StudentProfileRecord::FracAddMaxC,
+     &StudentProfileRecord::FracAddMinD, &StudentProfileRecord::FracAddMaxD, &StudentProfileRecord::FracAddMixed,
+     FractionAdd},
+    {503, &StudentProfileRecord::FracDivMinA, &StudentProfileRecord::FracDivMaxA, &StudentProfileRecord::FracDivMinB,
+     &StudentProfileRecord::FracDivMaxB, &StudentProfileRecord::FracDivMinC, &StudentProfileRecord::FracDivMaxC,
+     &StudentProfileRecord::FracDivMinD, &StudentProfileRecord::FracDivMaxD, &StudentProfileRecord::FracDivMixed,
+     FractionDivide},
+    {507, &StudentProfileRecord::FracMulMinA, &StudentProfileRecord::FracMulMaxA, &StudentProfileRecord::FracMulMinB,
+     &StudentProfileRecord::FracMulMaxB, &StudentProfileRecord::FracMulMinC, &StudentProfileRecord::FracMulMaxC,
+     &StudentProfileRecord::FracMulMinD, &StudentProfileRecord::FracMulMaxD, &StudentProfileRecord::FracMulMixed,
+     FractionMultiply},
+    {510, &StudentProfileRecord::FracSubMinA, &StudentProfileRecord::FracSubMaxA, &StudentProfileRecord::FracSubMinB,
+     &StudentProfileRecord::FracSubMaxB, &StudentProfileRecord::FracSubMinC, &StudentProfileRecord::FracSubMaxC,
+     &StudentProfileRecord::FracSubMinD, &StudentProfileRecord::FracSubMaxD, &StudentProfileRecord::FracSubMixed,
+     FractionSubtract},
+};
+
+struct OperatorText {
+    SHORT kind;
+    PCSZ text;
+};
+
+const OperatorText OperatorTexts[] = {
+    {501, "+"}, {503, "\xF6"}, {507, "x"}, {509, "of"}, {510, "-"},
+};
+
+const OperationKind* FindOperationKind(SHORT kind)
+{
+    for (const OperationKind& entry : OperationKinds) {
+        if (entry.kind == kind) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+LONG R(LONG lo, LONG hi)
+{
+    return RandomInRange(lo, hi);
+}
+
+LONG Field(Range range)
+{
+    return StudentProfile.*range;
+}
+
+bool BothWhole(const Fraction& first, const Fraction& second)
+{
+    return first.numerator == 0 && second.numerator == 0;
+}
+
+// Kinds 501, 503 and 507. The answer does not take part in the acceptance
+// test, so it is computed once, from the draw that is kept.
+void GenerateOperation(const OperationKind& k, FractionQuestionRecord& q)
+{
+    const bool mixed = StudentProfile.*k.mixed != 0;
+    LONG draws = 0;
+    do {
+        const LONG b = R(Field(k.minB), Field(k.maxB));
+        const LONG a = mixed ? R(Field(k.minA), Field(k.maxA)) : R(Field(k.minA), b);
+        const LONG d = R(Field(k.minD), Field(k.maxD));
+        const LONG c = mixed ? R(Field(k.minC), Field(k.maxC)) : R(Field(k.minC), d);
+        q.FirstFraction = {0, a, b};
+        q.SecondFraction = {0, c, d};
+        FractionNormalize(q.FirstFraction);
+        FractionNormalize(q.SecondFraction);
+        ++draws;
+    } while (BothWhole(q.FirstFraction, q.SecondFraction) && draws < FractionMaxDraws);
+    q.FractionAnswer.whole = 0;
+    k.operation(q.FirstFraction, q.SecondFraction, q.FractionAnswer);
+}
+
+// Kind 510: the second fraction is kept at most as large as the first by
+// bounding its numerator with d x a / b, which must not be 0. One count of
+// draws serves both loops.
+void GenerateSubtraction(const OperationKind& k, FractionQuestionRecord& q)
+{
+    const bool mixed = StudentProfile.*k.mixed != 0;
+    LONG draws = 0;
+    do {
+        LONG a, b, d, bound;
+        do {
+            b = R(Field(k.minB), Field(k.maxB));
+            a = mixed ? R(Field(k.minA), Field(k.maxA)) : R(Field(k.minA), b);
+            d = R(Field(k.minD), Field(k.maxD));
+            bound = WrapQuotient(WrapMultiply(d, a), b);
+            ++draws;
+        } while (bound == 0 && draws < FractionMaxDraws);
+        const LONG maxC = Field(k.maxC);
+        const LONG c = R(Field(k.minC), maxC < bound ? maxC : bound);
+        q.FirstFraction = {0, a, b};
+        q.SecondFraction = {0, c, d};
+        FractionNormalize(q.FirstFraction);
+        FractionNormalize(q.SecondFraction);
+    } while (BothWhole(q.FirstFraction, q.SecondFraction) && draws < FractionMaxDraws);
+    k.operation(q.FirstFraction, q.SecondFraction, q.FractionAnswer);
+}
+
+// Kind 509: a fraction of the whole number c; a/b must not be whole.
+void GenerateOf(FractionQuestionRecord& q)
+{
+    LONG draws = 0;
+    do {
+        const LONG b = R(StudentProfile.FracOfMinB, StudentProfile.FracOfMaxB);
+        const LONG a = R(StudentProfile.FracOfMinA, b);
+        const LONG c = R(StudentProfile.FracOfMinC, StudentProfile.FracOfMaxC);
+        q.FirstFraction = {0, a, b};
+        q.SecondFraction = {0, c, 1};
+        FractionNormalize(q.FirstFraction);
+        FractionNormalize(q.SecondFraction);
+        ++draws;
+    } while (q.FirstFraction.numerator == 0 && draws < FractionMaxDraws);
+    FractionMultiply(q.FirstFraction, q.SecondFraction, q.FractionAnswer);
+}
+
+// Kind 505: the fraction is shown as drawn; the answer is it in lowest terms.
+void GenerateEquivalent(FractionQuestionRecord& q)
+{
+    const LONG b = R(StudentProfile.FracEqvMinB, StudentProfile.FracEqvMaxB);
+    const LONG a = StudentProfile.FracEqvImproper != 0 ? R(StudentProfile.FracEqvMinA, StudentProfile.FracEqvMaxA)
+                                                      : R(StudentProfile.FracEqvMinA, b);
+    q.FirstFraction = {0, a, b};
+    q.FractionAnswer = q.FirstFraction;
+    FractionNormalize(q.FractionAnswer);
+}
+
+// Kind 512: the fractions are compared as drawn, not reduced (2/4 = 1/2). The
+// cross products are taken in 64 bits, where they cannot overflow, so the
+// symbol is right for every range a profile can hold.
+void GenerateCompare(FractionQuestionRecord& q)
+{
+    LONG a, b, c, d;
+    LONG draws = 0;
+    do {
+        b = R(StudentProfile.FracCmpMinB, StudentProfile.FracCmpMaxB);
+        a = R(StudentProfile.FracCmpMinA, WrapSubtract(b, 1));
+        d = R(StudentProfile.FracCmpMinD, StudentProfile.FracCmpMaxD);
+        c = R(StudentProfile.FracCmpMinC, WrapSubtract(d, 1));
+        ++draws;
+    } while (a == 0 && c == 0 && draws < FractionMaxDraws);
+    q.FirstFraction = {0, a, b};
+    q.SecondFraction = {0, c, d};
+    const int64_t k = int64_t{a} * d - int64_t{c} * b;
+    std::strcpy(q.CompareSymbol, k > 0 ? ">" : k < 0 ? "<" : "=");
+}
+
+void Generate(SHORT kind, FractionQuestionRecord& q)
+{
+    q.FirstFraction = {0, 0, 1};
+    q.SecondFraction = {0, 0, 1};
+    q.FractionAnswer = {0, 0, 1};
+    if (kind == 510) {
+        GenerateSubtraction(*FindOperationKind(kind), q);
+    } else if (const OperationKind* operation = FindOperationKind(kind)) {
+        GenerateOperation(*operation, q);
+    } else if (kind == 509) {
+        GenerateOf(q);
+    } else if (kind == 505) {
+        GenerateEquivalent(q);
+    } else if (kind == 512) {
+        GenerateCompare(q);
+    }
+}
+
+void ShowTeacherAnswer(SHORT kind, const FractionQuestionRecord& q)
+{
+    if (kind == 512) {
+        ShowTeacherLine(q.CompareSymbol);
+        return;
+    }
+    const Fraction& f = q.FractionAnswer;
+    CHAR text[48];
+    if (f.numerator != 0 && f.whole != 0) {
+        std::snprintf(text, sizeof(text), "%d %d/%d", static_cast<int>(f.whole), static_cast<int>(f.numerator),
+                      static_cast<int>(f.denominator));
+    } else if (f.numerator != 0) {
+        std::snprintf(text, sizeof(text), "%d/%d", static_cast<int>(f.numerator), static_cast<int>(f.denominator));
+    } else {
+        std::snprintf(text, sizeof(text), "%d", static_cast<int>(f.whole));
+    }
+    ShowTeacherLine(text);
+}
+
+// Draws an operator half a character right of p, half a line up, and moves p
+// half a character past its end, back on the baseline.
+void DrawOperator(HPS hps, POINTL& p, LONG baseline, PCSZ text)
+{
+    const POINTL at = {p.x + CharWidth / 2, baseline + CharHeight / 2};
+    GpiCharStringAt(hps, &at, static_cast<LONG>(std::strlen(text)), text);
+    POINTL end;
+    GpiQueryCurrentPosition(hps, &end);
+    p = {end.x + CharWidth / 2, baseline};
+}
+
+PCSZ OperatorFor(SHORT kind, const FractionQuestionRecord& q)
+{
+    if (kind == 512) {
+        return ShowAnswer ? q.CompareSymbol : "?";
+    }
+    for (const OperatorText& entry : OperatorTexts) {
+        if (entry.kind == kind) {
+            return entry.text;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+LONG DrawFractionQuestion(HPS hps)
+{
+    FractionQuestionRecord& q = FractionQuestionState;
+    const SHORT kind = CurrentKind;
+    if (NewQuestion) {
+        Generate(kind, q);
+        NewQuestion = 0;
+    }
+
+    ShowTeacherAnswer(kind, q);
+
+    const LONG baseline = FigureCentre().y;
+    POINTL p = {PaintRect.xRight / 3, baseline};
+    DrawFraction(q.FirstFraction, hps, &p);
+    if (kind != 505) {
+        DrawOperator(hps, p, baseline, OperatorFor(kind, q));
+        DrawFraction(q.SecondFraction, hps, &p);
+    }
+    if (kind != 512) {
+        DrawOperator(hps, p, baseline, "=");
+        if (ShowAnswer) {
+            GpiSetColor(hps, CLR_RED);
+            DrawFraction(q.FractionAnswer, hps, &p);
+        }
+    }
+    return 0;
+}
