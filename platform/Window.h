@@ -82,6 +82,9 @@ Window* WindowFromWidget(const QWidget* widget);
 // a parent; the platform parents, places, styles and shows it.
 using ControlFactory = QWidget* (*)(Window& self, const void* ctlData, const PRESPARAMS* pres);
 void RegisterBuiltinClass(PCSZ cls, ControlFactory factory, PFNWP proc);
+// Registers WC_NOTEBOOK (defined with the notebook; WinInitialize calls it, so
+// that the notebook is linked in although nothing else refers to it).
+void RegisterNotebookClass();
 bool IsClass(const Window& w, PCSZ cls);
 LHANDLE ClassKeyOf(PCSZ cls);  // a built-in WC_ value as is, a name by its registration
 
