@@ -1,0 +1,6 @@
+#include "calculator/CalculatorState.h"
+
+Fraction CalculatorA = {0, 0, 1};
+Fraction CalculatorB = {0, 0, 1};
+Fraction CalculatorResult = {0, 0, 1};
+BOOL CalculatorTooLarge = FALSE;
