@@ -1,0 +1,9 @@
+#include "profile/profile.h"
+#include "shell/shell.h"
+
+void NewProfile()
+{
+    ResetProfile();
+    CurrentFileName[0] = '\0';
+    ShowTitle(MainFrame);
+}

@@ -1,0 +1,76 @@
+#include <cstdio>
+#include <cstring>
+
+#include "profile/ProfileFile.h"
+#include "profile/profile.h"
+#include "shell/shell.h"
+
+namespace {
+
+MRESULT OpenFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == FDM_HELP) {
+        DisplayHelpPanel(4163);
+        return MRFROMLONG(0);
+    }
+    return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
+}
+
+BOOL RunOpenDialog(FILEDLG* dialog, PSZ title, PSZ okText)
+{
+    dialog->cbSize = sizeof(FILEDLG);
+    dialog->fl = FDS_CENTER | FDS_HELPBUTTON | FDS_OPEN_DIALOG;
+    dialog->pszTitle = title;
+    dialog->pszOKButton = okText;
+    dialog->pfnDlgProc = OpenFileDlgProc;
+    if (WinLoadString(AnchorBlock, NULLHANDLE, 1, sizeof(dialog->szFullFile), dialog->szFullFile) == 0) {
+        ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
+        return FALSE;
+    }
+    return WinFileDlg(HWND_DESKTOP, MainClient, dialog) != NULLHANDLE && dialog->lReturn == DID_OK;
+}
+
+}  // namespace
+
+// The file is read into a copy first, so a failed read leaves the profile as it
+// was. A short file replaces only the bytes it holds; older profiles rely on that.
+void OpenProfile()
+{
+    CHAR title[50];
+    CHAR okText[50];
+    if (WinLoadString(AnchorBlock, NULLHANDLE, 4, sizeof(title), title) == 0 ||
+        WinLoadString(AnchorBlock, NULLHANDLE, 4, sizeof(okText), okText) == 0) {
+        ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
+        return;
+    }
+    FILEDLG dialog{};
+    if (!RunOpenDialog(&dialog, title, okText)) {
+        return;
+    }
+
+    HFILE file;
+    ULONG action;
+    if (DosOpen(dialog.szFullFile, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
+                OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR) {
+        ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
+        return;
+    }
+    StudentProfileRecord scratch = StudentProfile;
+    ULONG bytesRead = 0;
+    if (DosRead(file, &scratch, sizeof(scratch), &bytesRead) != NO_ERROR) {
+        ShowMessage(MainClient, MSG_READ_ERROR, MB_OK | MB_ICONHAND, FALSE);
+        DosClose(file);
+        return;
+    }
+    memcpy(&StudentProfile, &scratch, bytesRead < sizeof(scratch) ? bytesRead : sizeof(scratch));
+    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", dialog.szFullFile);
+
+    if (OldestProfileVersion > static_cast<double>(StudentProfile.ProfileVersion)) {
+        WinMessageBox(HWND_DESKTOP, MainClient, "Sorry all profiles created before Version 2.20 must be redone.",
+                      "Quizzle Warning", 0, MB_OK);
+        ResetProfile();
+    }
+    ClampProfileRanges();
+    DosClose(file);
+    ShowTitle(MainFrame);
+}

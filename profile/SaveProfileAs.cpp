@@ -1,0 +1,83 @@
+#include <cstdio>
+#include <cstring>
+
+#include "profile/ProfileFile.h"
+#include "profile/profile.h"
+#include "shell/shell.h"
+
+namespace {
+
+MRESULT SaveAsFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == FDM_HELP) {
+        DisplayHelpPanel(4210);
+        return MRFROMLONG(0);
+    }
+    return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace
+
+BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
+{
+    CHAR title[50];
+    CHAR okText[50];
+    if (WinLoadString(AnchorBlock, NULLHANDLE, 6, sizeof(title), title) == 0 ||
+        WinLoadString(AnchorBlock, NULLHANDLE, 6, sizeof(okText), okText) == 0) {
+        ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
+        return FALSE;
+    }
+    FILEDLG dialog{};
+    dialog.cbSize = sizeof(FILEDLG);
+    dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
+    dialog.pszTitle = title;
+    dialog.pszOKButton = okText;
+    dialog.pfnDlgProc = SaveAsFileDlgProc;
+    PCSZ initial = initialName != nullptr ? initialName : CurrentFileName[0] != '\0' ? CurrentFileName : "*.prf";
+    // A name longer than the dialog's field would be cut to another file's name.
+    size_t length = strlen(initial);
+    if (length >= sizeof(dialog.szFullFile)) {
+        initial = "*.prf";
+        length = strlen(initial);
+    }
+    memcpy(dialog.szFullFile, initial, length + 1);
+    if (WinFileDlg(HWND_DESKTOP, MainClient, &dialog) == NULLHANDLE || dialog.lReturn != DID_OK) {
+        return FALSE;
+    }
+    snprintf(chosen, ProfilePathSize, "%s", dialog.szFullFile);
+    return TRUE;
+}
+
+void SaveProfileAs()
+{
+    CHAR chosen[ProfilePathSize];
+    PCSZ initialName = nullptr;
+    for (;;) {
+        if (!RunSaveAsDialog(initialName, chosen)) {
+            return;
+        }
+        HFILE file;
+        ULONG action;
+        if (DosOpen(chosen, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
+                    OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY, nullptr) != NO_ERROR) {
+            ShowMessage(MainClient, MSG_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
+            return;
+        }
+        DosClose(file);
+        if (action != FILE_EXISTED) {
+            break;
+        }
+        // A box that could not be shown counts as Cancel: nothing is overwritten unasked.
+        ULONG answer = ShowMessage(MainClient, MSG_FILE_EXISTS, MB_YESNOCANCEL | MB_ICONQUESTION, FALSE);
+        if (answer == MBID_YES) {
+            break;
+        }
+        if (answer != MBID_NO) {
+            return;
+        }
+        initialName = chosen;
+    }
+    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", chosen);
+    ShowTitle(MainFrame);
+    SaveProfile();
+}
