@@ -16,6 +16,7 @@
 #define GPIA_ASSOC 0x4000UL
 
 // Colours.
+#define CLR_ERROR (-255L)
 #define CLR_FALSE (-5L)
 #define CLR_TRUE (-4L)
 #define CLR_DEFAULT (-3L)

@@ -15,6 +15,13 @@ namespace pmtest {
 
 // One drawing call as it reached the device: points are device pixels with
 // the origin at the bottom left, after the model transform.
+//   "text": points[0] the start on the baseline, points[1] the end (the
+//           advance along the baseline).
+//   "line": from, to.        "box", "fill" of a box: two opposite corners,
+//           or all four in drawing order once the box is turned.
+//   "arc", "fill" of a circle: centre, [radius, radius], start, end;
+//           startAngle and sweepAngle in degrees (a full circle sweeps 360).
+//   "stroke": the path's points in order.   "fillrect": two corners.
 struct JournalEntry {
     std::string ps;     // the name given when the journal was attached ("main", "teacher")
     std::string op;     // "text", "line", "box", "arc", "fill", "stroke", "fillrect"
@@ -26,6 +33,8 @@ struct JournalEntry {
     double angle = 0;     // degrees counter-clockwise of the baseline, for "text"
     LONG lineType = 0;
     LONG lineWidth = 0;
+    double startAngle = 0;  // for "arc" and "fill" of a circle
+    double sweepAngle = 0;
 };
 
 class Journal {
@@ -37,7 +46,9 @@ public:
 };
 
 // Attaches (or with nullptr detaches) a journal to a presentation space. Every
-// drawing call on hps is appended to journal, tagged with psName.
+// drawing call on hps is appended to journal, tagged with psName. With hps 0
+// the journal takes the drawing of every space that has none of its own
+// (cached spaces of controls and windows painted without one).
 void AttachJournal(HPS hps, const char* psName, Journal* journal);
 
 // A modal request that needs a person. The handler answers it instead.
@@ -63,6 +74,10 @@ void SetModalHandler(ModalHandler handler);
 // "filedlg <title>", "help panel <n>", "help index", "help keys",
 // "help using", "help general <n>".
 std::vector<std::string>& Events();
+
+// Writes the picture of a window, its child windows included, to a PNG
+// file; false when the window has no picture or the file cannot be written.
+bool SaveWindowImage(HWND hwnd, const char* path);
 
 // Makes the named platform call fail ("WinInitialize", "DosExitList",
 // "WinRegisterClass", "WinCreateStdWindow", "WinCreateHelpInstance",

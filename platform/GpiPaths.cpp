@@ -1,0 +1,57 @@
+#include "platform/Colors.h"
+#include "platform/GpiOutput.h"
+#include "platform/GpiSpace.h"
+#include "platform/pmgpi.h"
+
+namespace {
+
+// The one path a presentation space keeps.
+constexpr LONG PathId = 1;
+
+}  // namespace
+
+BOOL GpiBeginPath(HPS hps, LONG idPath)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || idPath != PathId || ps->path.open)
+        return FALSE;
+    ps->path = GpiPath{};
+    ps->path.open = true;
+    return TRUE;
+}
+
+BOOL GpiEndPath(HPS hps)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || !ps->path.open)
+        return FALSE;
+    ps->path.open = false;
+    ps->path.defined = true;
+    return TRUE;
+}
+
+LONG GpiStrokePath(HPS hps, LONG idPath, ULONG)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || idPath != PathId || !ps->path.defined)
+        return GPI_ERROR;
+    // A path is used up by stroking it.
+    const GpiPath path = std::move(ps->path);
+    ps->path = GpiPath{};
+    const LONG width = ps->lineWidthGeom;
+    if (pmtest::JournalEntry* entry = Record(*ps, "stroke", ps->color, path.points))
+        entry->lineWidth = width;
+    // A line of even width is centred on a pixel edge so that it covers whole pixels.
+    const QTransform toDevice = width % 2 == 0 ? QTransform::fromTranslate(-0.5, -0.5) : QTransform();
+    PaintOnSurface(*ps, toDevice, Layer::Shapes, [&](QPainter& painter) {
+        QPen pen = LinePen(*ps, width > 0 ? width : 1);
+        if (pen.style() != Qt::NoPen) {
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::BevelJoin);
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path.shape);
+    });
+    return GPI_OK;
+}
