@@ -7,7 +7,7 @@ namespace {
 constexpr ULONG FirstPageId = 0x00010001UL;
 constexpr ULONG LastPageId = 0xFFFFFFFEUL;
 
-bool Matches(const NotebookPage& page, USHORT filter)
+bool Matches(const BookPage& page, USHORT filter)
 {
     const USHORT tabs = filter & (BKA_MAJOR | BKA_MINOR);
     return tabs == 0 || (page.style & tabs) != 0;
@@ -39,7 +39,7 @@ ULONG NotebookModel::Insert(ULONG reference, USHORT style, USHORT order)
     if (lastId_ == LastPageId)
         return 0;
     lastId_ = lastId_ == 0 ? FirstPageId : lastId_ + 1;
-    NotebookPage page;
+    BookPage page;
     page.id = lastId_;
     page.style = style & (BKA_MAJOR | BKA_MINOR | BKA_STATUSTEXTON | BKA_AUTOPAGESIZE);
     pages_.insert(pages_.begin() + static_cast<std::ptrdiff_t>(at), page);
@@ -48,9 +48,9 @@ ULONG NotebookModel::Insert(ULONG reference, USHORT style, USHORT order)
     return page.id;
 }
 
-std::vector<NotebookPage> NotebookModel::Delete(ULONG id, USHORT how)
+std::vector<BookPage> NotebookModel::Delete(ULONG id, USHORT how)
 {
-    std::vector<NotebookPage> removed;
+    std::vector<BookPage> removed;
     size_t first = 0, end = 0;
     if (how == BKA_ALL) {
         end = pages_.size();
@@ -139,13 +139,13 @@ ULONG NotebookModel::Count(ULONG id, USHORT how) const
     return from >= count ? 0 : static_cast<ULONG>(end - from);
 }
 
-NotebookPage* NotebookModel::Find(ULONG id)
+BookPage* NotebookModel::Find(ULONG id)
 {
     const int index = IndexOf(id);
     return index < 0 ? nullptr : &pages_[static_cast<size_t>(index)];
 }
 
-const NotebookPage* NotebookModel::Find(ULONG id) const
+const BookPage* NotebookModel::Find(ULONG id) const
 {
     const int index = IndexOf(id);
     return index < 0 ? nullptr : &pages_[static_cast<size_t>(index)];

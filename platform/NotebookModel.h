@@ -8,7 +8,7 @@
 
 #include "platform/pmwin.h"
 
-struct NotebookPage {
+struct BookPage {
     ULONG id = 0;
     USHORT style = 0;  // BKA_MAJOR, BKA_MINOR, BKA_STATUSTEXTON, BKA_AUTOPAGESIZE
     MPARAM data = nullptr;
@@ -27,7 +27,7 @@ public:
     // how: BKA_SINGLE (the page), BKA_TAB (the page and the pages under its
     // tab), BKA_ALL (every page; id is not looked at). The removed pages, or
     // none for an unknown page. The top page moves to the page that followed.
-    std::vector<NotebookPage> Delete(ULONG id, USHORT how);
+    std::vector<BookPage> Delete(ULONG id, USHORT how);
 
     // order BKA_FIRST/BKA_LAST/BKA_NEXT/BKA_PREV among the pages whose style
     // has a bit of filter (every page for filter 0), or BKA_TOP. 0 when there
@@ -41,11 +41,11 @@ public:
     // unknown page.
     ULONG Count(ULONG id, USHORT how) const;
 
-    NotebookPage* Find(ULONG id);
-    const NotebookPage* Find(ULONG id) const;
+    BookPage* Find(ULONG id);
+    const BookPage* Find(ULONG id) const;
     int IndexOf(ULONG id) const;  // -1 when unknown
 
-    const std::vector<NotebookPage>& Pages() const { return pages_; }
+    const std::vector<BookPage>& Pages() const { return pages_; }
     ULONG Top() const { return top_; }
     bool SetTop(ULONG id);  // false for an unknown page
 
@@ -57,7 +57,7 @@ public:
     bool HasMinorTabs() const;
 
 private:
-    std::vector<NotebookPage> pages_;
+    std::vector<BookPage> pages_;
     ULONG top_ = 0;
     ULONG lastId_ = 0;
 };
