@@ -17,25 +17,31 @@ std::string_view Trim(std::string_view s)
     return s.substr(b, e - b);
 }
 
-// The marker of a line that begins a block, and the text after it.
+// The marker of a line that begins a block, and the text after it. A marker
+// alone on its line still begins a block, an empty one.
 Block::Kind Classify(std::string_view line, std::string_view& rest, bool& starts)
 {
     starts = true;
-    if (line.size() >= 2 && line[0] == '*' && line[1] == ' ') {
-        rest = Trim(line.substr(2));
+    auto marker = [&](size_t length) {
+        if (line.size() == length) {
+            rest = {};
+            return true;
+        }
+        if (line.size() > length && line[length] == ' ') {
+            rest = Trim(line.substr(length + 1));
+            return true;
+        }
+        return false;
+    };
+    if (line[0] == '*' && marker(1))
         return Block::Bullet;
-    }
-    if (line.size() >= 2 && line[0] == '=' && line[1] == ' ') {
-        rest = Trim(line.substr(2));
+    if (line[0] == '=' && marker(1))
         return Block::Heading;
-    }
     size_t digits = 0;
     while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits])))
         ++digits;
-    if (digits > 0 && digits + 1 < line.size() && line[digits] == '.' && line[digits + 1] == ' ') {
-        rest = Trim(line.substr(digits + 2));
+    if (digits > 0 && digits < line.size() && line[digits] == '.' && marker(digits + 1))
         return Block::Step;
-    }
     starts = false;
     rest = line;
     return Block::Paragraph;

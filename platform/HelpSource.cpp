@@ -92,7 +92,9 @@ void Compiler::File(const SourceFile& file)
         size_t nl = file.text.find('\n', pos);
         if (nl == std::string::npos)
             nl = file.text.size();
-        const std::string_view line = std::string_view(file.text).substr(pos, nl - pos);
+        std::string_view line = std::string_view(file.text).substr(pos, nl - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         pos = nl + 1;
         ++where.line;
         if (!line.empty() && line[0] == '#')
