@@ -45,7 +45,9 @@ void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, Layer lay
         return;
     {
         QPainter painter(&surface->image);
-        painter.setRenderHint(QPainter::Antialiasing);
+        // At one image pixel per PM pixel shapes are drawn hard-edged, as PM
+        // draws them; finer images smooth them.
+        painter.setRenderHint(QPainter::Antialiasing, surface->image.devicePixelRatio() > 1);
         painter.setRenderHint(QPainter::TextAntialiasing);
         const QTransform flip = layer == Layer::Text ? TextFlip(surface->height) : ShapeFlip(surface->height);
         painter.setTransform(toDevice * flip);

@@ -41,8 +41,10 @@ LONG GpiStrokePath(HPS hps, LONG idPath, ULONG)
     const LONG width = ps->lineWidthGeom;
     if (pmtest::JournalEntry* entry = Record(*ps, "stroke", ps->color, path.points))
         entry->lineWidth = width;
-    // A line of even width is centred on a pixel edge so that it covers whole pixels.
-    const QTransform toDevice = width % 2 == 0 ? QTransform::fromTranslate(-0.5, -0.5) : QTransform();
+    // A line of even width is centred on a pixel edge so that it covers whole
+    // pixels: half its width above and below the points' row, its ends at the
+    // points' columns.
+    const QTransform toDevice = width % 2 == 0 ? QTransform::fromTranslate(-0.5, 0.5) : QTransform();
     PaintOnSurface(*ps, toDevice, Layer::Shapes, [&](QPainter& painter) {
         QPen pen = LinePen(*ps, width > 0 ? width : 1);
         if (pen.style() != Qt::NoPen) {

@@ -1,0 +1,4 @@
+#include "platform/pmres.h"
+
+// The platform tests bring no dialogs, menus or texts of their own.
+const RESOURCES ProgramResources{};
