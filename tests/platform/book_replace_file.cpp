@@ -1,0 +1,124 @@
+#include <sys/stat.h>
+
+#include "book_files.h"
+#include "platform/pmdos.h"
+
+namespace {
+
+using ReplaceFileTest = ScratchFolder;
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
+const std::string Image(536, 'P');
+
+TEST_F(ReplaceFileTest, ANewFileHoldsExactlyTheImage)
+{
+    EXPECT_EQ(DosReplaceFile(Path("new.prf").c_str(), Image.data(), 536), NO_ERROR);
+    EXPECT_EQ(Read("new.prf"), Image);
+    EXPECT_EQ(ModeOf(Path("new.prf")), 0666 & ~CurrentUmask());
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(ReplaceFileTest, ALongerFileKeepsItsTailAndPermissions)
+{
+    std::string old(1000, 'o');
+    for (size_t i = 0; i < old.size(); ++i)
+        old[i] = static_cast<char>('a' + i % 26);
+    Write("f.prf", old);
+    chmod(Path("f.prf").c_str(), 0640);
+    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), NO_ERROR);
+    EXPECT_EQ(Read("f.prf"), Image + old.substr(536));
+    EXPECT_EQ(ModeOf(Path("f.prf")), 0640u);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(ReplaceFileTest, AShorterFileBecomesTheImage)
+{
+    Write("f.prf", std::string(100, 'o'));
+    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), NO_ERROR);
+    EXPECT_EQ(Read("f.prf"), Image);
+}
+
+TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNoLeftovers)
+{
+    const std::string old(1000, 'o');
+    Write("f.prf", old);
+    pmtest::FailCall("DosReplaceFile", 1);
+    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), ERROR_WRITE_FAULT);
+    EXPECT_EQ(Read("f.prf"), old);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(ReplaceFileTest, AReadOnlyFolderRefusesAndKeepsTheOldFile)
+{
+    if (Privileged())
+        GTEST_SKIP() << "permissions do not bind a privileged user";
+    const std::string old(1000, 'o');
+    Write("f.prf", old);
+    chmod(folder.c_str(), 0500);
+    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), ERROR_ACCESS_DENIED);
+    chmod(folder.c_str(), 0700);
+    EXPECT_EQ(Read("f.prf"), old);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(ReplaceFileTest, AReadOnlyFileIsNotReplacedBehindItsPermissions)
+{
+    if (Privileged())
+        GTEST_SKIP() << "permissions do not bind a privileged user";
+    Write("f.prf", "old");
+    chmod(Path("f.prf").c_str(), 0444);
+    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(Read("f.prf"), "old");
+}
+
+TEST_F(ReplaceFileTest, ALinkKeepsPointingAtTheReplacedFile)
+{
+    Write("real.prf", std::string(600, 'o'));
+    std::filesystem::create_symlink(Path("real.prf"), Path("link.prf"));
+    EXPECT_EQ(DosReplaceFile(Path("link.prf").c_str(), Image.data(), 536), NO_ERROR);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.prf")));
+    EXPECT_EQ(Read("real.prf"), Image + std::string(64, 'o'));
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* file;  // under the scratch folder
+    APIRET rc;
+};
+
+class ReplaceFileRefuses : public ScratchFolder, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ReplaceFileRefuses, WithoutCreatingAnything)
+{
+    std::filesystem::create_directory(Path("sub"));
+    EXPECT_EQ(DosReplaceFile(Path(GetParam().file).c_str(), Image.data(), 536), GetParam().rc);
+    EXPECT_EQ(EntryCount(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(Path("sub")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, ReplaceFileRefuses,
+                         ::testing::Values(RefusedCase{"MissingFolder", "none/f.prf", ERROR_PATH_NOT_FOUND},
+                                           RefusedCase{"AFolder", "sub", ERROR_ACCESS_DENIED}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplaceFile, RefusesMissingArguments)
+{
+    EXPECT_EQ(DosReplaceFile(nullptr, "x", 1), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(DosReplaceFile("", "x", 1), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(DosReplaceFile("/tmp/never-written", nullptr, 1), ERROR_INVALID_PARAMETER);
+}
+
+}  // namespace
