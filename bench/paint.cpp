@@ -1,0 +1,95 @@
+// The paint of each integer question with its answer and working shown, in
+// a 1024x768 main window, and the choice of a question among all 68 kinds.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/QuestionKinds.h"
+#include "engine/engine.h"
+#include "platform/pmtest.h"
+#include "profile/StudentProfile.h"
+#include "shell/shell.h"
+
+namespace {
+
+bool Started = false;
+
+void SizeClient(LONG width, LONG height)
+{
+    for (int attempt = 0; attempt < 4; attempt++) {
+        RECTL client = {};
+        RECTL frame = {};
+        WinQueryWindowRect(MainClient, &client);
+        WinQueryWindowRect(MainFrame, &frame);
+        const LONG cw = client.xRight - client.xLeft;
+        const LONG ch = client.yTop - client.yBottom;
+        if (cw == width && ch == height)
+            return;
+        WinSetWindowPos(MainFrame, NULLHANDLE, 0, 0, width + (frame.xRight - frame.xLeft - cw),
+                        height + (frame.yTop - frame.yBottom - ch), SWP_SIZE);
+        QCoreApplication::processEvents();
+    }
+}
+
+void Start()
+{
+    if (Started)
+        return;
+    Started = true;
+    pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
+        return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
+    });
+    if (QuizzleStart() != 0) {
+        std::fprintf(stderr, "the program did not start\n");
+        std::exit(1);
+    }
+    SizeClient(1024, 768);
+    QCoreApplication::processEvents();
+    QuizzleSeed(1);
+    // Operands that give the full working: two- and three-digit factors,
+    // four-digit dividends.
+    StudentProfile.IntMulMinA = 100;
+    StudentProfile.IntMulMaxA = 999;
+    StudentProfile.IntMulMinB = 100;
+    StudentProfile.IntMulMaxB = 999;
+    StudentProfile.IntDivMinA = 1000;
+    StudentProfile.IntDivMaxA = 9999;
+    StudentProfile.IntDivMinB = 2;
+    StudentProfile.IntDivMaxB = 9;
+    StudentProfile.IntAddMaxA = 9999;
+    StudentProfile.IntAddMaxB = 9999;
+    StudentProfile.IntSubMaxA = 9999;
+    StudentProfile.IntSubMaxB = 9999;
+}
+
+void PaintWithAnswer(benchmark::State& state)
+{
+    Start();
+    CurrentKind = static_cast<SHORT>(state.range(0));
+    AnswerValue = {0, 0, 0};
+    NewQuestion = 1;
+    ShowAnswer = 1;
+    PaintQuestion(MainClient, MainPS);
+    for (auto _ : state)
+        PaintQuestion(MainClient, MainPS);
+}
+BENCHMARK(PaintWithAnswer)->Arg(701)->Arg(702)->Arg(703)->Arg(704)->Arg(705)->Arg(706)->Unit(benchmark::kMicrosecond);
+
+void SelectAmongAllKinds(benchmark::State& state)
+{
+    Start();
+    for (const QuestionKind& entry : QuestionKinds)
+        StudentProfile.*entry.flag = 1;
+    for (auto _ : state) {
+        SelectQuestion();
+        benchmark::DoNotOptimize(CurrentKind);
+    }
+}
+BENCHMARK(SelectAmongAllKinds);
+
+}  // namespace
+
+BENCHMARK_MAIN();

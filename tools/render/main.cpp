@@ -1,0 +1,282 @@
+// quizzle-render: draws one question of a chosen kind without a person at the
+// screen, and writes what was drawn as a PNG image and as a drawing journal.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QString>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/QuestionKinds.h"
+#include "engine/engine.h"
+#include "platform/pmtest.h"
+#include "profile/profile.h"
+#include "shell/shell.h"
+
+namespace {
+
+struct Options {
+    long kind = 0;
+    bool haveKind = false;
+    std::string profile;
+    std::optional<uint32_t> seed;
+    bool answer = false;
+    LONG width = 640;
+    LONG height = 480;
+    std::string png;
+    std::string journal;
+};
+
+void Usage(FILE* out)
+{
+    std::fprintf(out,
+                 "usage: quizzle-render --kind K [--profile FILE] [--seed N] [--answer]\n"
+                 "                      [--size WxH] [--png FILE] [--journal FILE]\n"
+                 "  --kind K        the question kind to draw (for example 703)\n"
+                 "  --profile FILE  a profile file (.prf), opened as File > Open does;\n"
+                 "                  the default profile otherwise\n"
+                 "  --seed N        seed of the random stream (the clock otherwise)\n"
+                 "  --answer        paint again with the answer shown\n"
+                 "  --size WxH      size of the main window's client area (default 640x480)\n"
+                 "  --png FILE      the client area with the teacher window in its corner\n"
+                 "  --journal FILE  the drawing calls of the last paint as JSON Lines\n");
+}
+
+bool ParseLong(const char* text, long lo, long hi, long* value)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || parsed < lo || parsed > hi)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+bool ParseSize(const char* text, LONG* width, LONG* height)
+{
+    const char* x = std::strchr(text, 'x');
+    if (!x)
+        return false;
+    const std::string w(text, x);
+    long cx = 0;
+    long cy = 0;
+    if (!ParseLong(w.c_str(), 1, 10000, &cx) || !ParseLong(x + 1, 1, 10000, &cy))
+        return false;
+    *width = static_cast<LONG>(cx);
+    *height = static_cast<LONG>(cy);
+    return true;
+}
+
+// Returns an exit code when the arguments do not make a run, else -1.
+int ParseArguments(int argc, char** argv, Options* options)
+{
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            Usage(stdout);
+            return 0;
+        }
+        if (arg == "--answer") {
+            options->answer = true;
+            continue;
+        }
+        if (arg != "--kind" && arg != "--profile" && arg != "--seed" && arg != "--size" && arg != "--png" &&
+            arg != "--journal") {
+            std::fprintf(stderr, "quizzle-render: unknown argument '%s'\n", arg.c_str());
+            Usage(stderr);
+            return 2;
+        }
+        if (!hasValue) {
+            std::fprintf(stderr, "quizzle-render: %s needs a value\n", arg.c_str());
+            return 2;
+        }
+        const char* value = argv[++i];
+        if (arg == "--kind") {
+            if (!ParseLong(value, 0, SHRT_MAX, &options->kind)) {
+                std::fprintf(stderr, "quizzle-render: --kind wants a number from 0 to %d, not '%s'\n", SHRT_MAX,
+                             value);
+                return 2;
+            }
+            options->haveKind = true;
+        } else if (arg == "--profile") {
+            options->profile = value;
+        } else if (arg == "--seed") {
+            long seed = 0;
+            if (!ParseLong(value, 0, UINT32_MAX, &seed)) {
+                std::fprintf(stderr, "quizzle-render: --seed wants a number from 0 to %u, not '%s'\n",
+                             static_cast<unsigned>(UINT32_MAX), value);
+                return 2;
+            }
+            options->seed = static_cast<uint32_t>(seed);
+        } else if (arg == "--size") {
+            if (!ParseSize(value, &options->width, &options->height)) {
+                std::fprintf(stderr, "quizzle-render: --size wants WxH (1 to 10000 each), not '%s'\n", value);
+                return 2;
+            }
+        } else if (arg == "--png") {
+            options->png = value;
+        } else {
+            options->journal = value;
+        }
+    }
+    if (!options->haveKind) {
+        std::fprintf(stderr, "quizzle-render: --kind is required\n");
+        Usage(stderr);
+        return 2;
+    }
+    return -1;
+}
+
+// Stands in for the person at the screen: closes the product information,
+// answers message boxes with their first button and gives the file dialog
+// the profile to open. Message boxes are told on stderr.
+void InstallModalHandler(const std::string& profilePath)
+{
+    pmtest::SetModalHandler([profilePath](const pmtest::ModalRequest& request) -> ULONG {
+        switch (request.kind) {
+        case pmtest::ModalRequest::MessageBox:
+            std::fprintf(stderr, "quizzle-render: message: %s: %s\n", request.caption.c_str(),
+                         request.text.c_str());
+            return MBID_OK;
+        case pmtest::ModalRequest::FileDialog:
+            if (!request.fileDlg || profilePath.empty())
+                return DID_CANCEL;
+            std::snprintf(request.fileDlg->szFullFile, sizeof(request.fileDlg->szFullFile), "%s",
+                          profilePath.c_str());
+            request.fileDlg->lReturn = DID_OK;
+            return DID_OK;
+        case pmtest::ModalRequest::Dialog:
+            break;
+        }
+        return DID_OK;
+    });
+}
+
+bool OpenProfileFile(const std::string& path)
+{
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(1200), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    return path == CurrentFileName;
+}
+
+// The frame is sized so that its client area gets the size asked for; a
+// menu bar that wraps at the new width changes the frame's own parts, so the
+// sizing is repeated a few times.
+bool SizeClientArea(LONG width, LONG height)
+{
+    for (int attempt = 0; attempt < 4; attempt++) {
+        RECTL client = {};
+        RECTL frame = {};
+        WinQueryWindowRect(MainClient, &client);
+        WinQueryWindowRect(MainFrame, &frame);
+        const LONG cw = client.xRight - client.xLeft;
+        const LONG ch = client.yTop - client.yBottom;
+        if (cw == width && ch == height)
+            return true;
+        const LONG fw = frame.xRight - frame.xLeft;
+        const LONG fh = frame.yTop - frame.yBottom;
+        WinSetWindowPos(MainFrame, NULLHANDLE, 0, 0, width + (fw - cw), height + (fh - ch), SWP_SIZE);
+        QCoreApplication::processEvents();
+    }
+    RECTL client = {};
+    WinQueryWindowRect(MainClient, &client);
+    return client.xRight - client.xLeft == width && client.yTop - client.yBottom == height;
+}
+
+void Paint()
+{
+    WinInvalidateRect(MainClient, nullptr, FALSE);
+    WinSendMsg(MainClient, WM_PAINT, MPVOID(), MPVOID());
+}
+
+bool WriteFile(const std::string& path, const std::string& contents)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    const int parsed = ParseArguments(argc, argv, &options);
+    if (parsed >= 0)
+        return parsed;
+
+    std::string profilePath;
+    if (!options.profile.empty()) {
+        const QFileInfo info(QString::fromLocal8Bit(options.profile.c_str()));
+        if (!info.isFile() || !info.isReadable()) {
+            std::fprintf(stderr, "quizzle-render: cannot read the profile '%s'\n", options.profile.c_str());
+            return 1;
+        }
+        profilePath = info.absoluteFilePath().toLocal8Bit().toStdString();
+    }
+
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    InstallModalHandler(profilePath);
+
+    const int start = QuizzleStart();
+    if (start != 0) {
+        std::fprintf(stderr, "quizzle-render: the program did not start (exit code %d)\n", start);
+        return start;
+    }
+    if (!profilePath.empty() && !OpenProfileFile(profilePath)) {
+        std::fprintf(stderr, "quizzle-render: the profile '%s' was not opened\n", options.profile.c_str());
+        return 1;
+    }
+    if (!SizeClientArea(options.width, options.height)) {
+        std::fprintf(stderr, "quizzle-render: the client area could not be made %dx%d\n", options.width,
+                     options.height);
+        return 1;
+    }
+    // Whatever the platform still has to paint is painted now, before the
+    // question exists, so that the paints below are the only ones of it.
+    QCoreApplication::processEvents();
+
+    const SHORT kind = static_cast<SHORT>(options.kind);
+    if (kind != 0 && !FindQuestionKind(kind))
+        std::fprintf(stderr, "quizzle-render: %d is no question kind; nothing is drawn\n", kind);
+    if (options.seed)
+        QuizzleSeed(*options.seed);
+    CurrentKind = kind;
+    AnswerReal = 0.0;
+    AnswerValue = {0, 0, 0};
+    NewQuestion = 1;
+    ShowAnswer = 0;
+
+    pmtest::Journal journal;
+    if (options.answer) {
+        Paint();
+        ShowAnswer = 1;
+    }
+    pmtest::AttachJournal(MainPS, "main", &journal);
+    pmtest::AttachJournal(TeacherPS, "teacher", &journal);
+    Paint();
+    pmtest::AttachJournal(MainPS, "main", nullptr);
+    pmtest::AttachJournal(TeacherPS, "teacher", nullptr);
+
+    int result = 0;
+    if (!options.journal.empty() && !WriteFile(options.journal, journal.ToJsonLines())) {
+        std::fprintf(stderr, "quizzle-render: cannot write the journal '%s'\n", options.journal.c_str());
+        result = 1;
+    }
+    if (!options.png.empty() && !pmtest::SaveWindowImage(MainClient, options.png.c_str())) {
+        std::fprintf(stderr, "quizzle-render: cannot write the image '%s'\n", options.png.c_str());
+        result = 1;
+    }
+    return result;
+}
