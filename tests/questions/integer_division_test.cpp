@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "IntegerFixture.h"
+#include "integer_fixture.h"
 
 namespace {
 
