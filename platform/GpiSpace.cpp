@@ -53,8 +53,8 @@ TextFont MakeTextFont(QFont font, double pixelSize, double widthPixels)
     text.metrics = QFontMetricsF(font);
     text.face = FaceName(font).toStdString();
     text.pixelSize = pixelSize;
-    text.ascender = LONG(std::ceil(text.metrics.ascent() - 1e-6));
-    text.descender = LONG(std::ceil(text.metrics.descent() - 1e-6));
+    text.ascender = LONG(std::lround(text.metrics.ascent()));
+    text.descender = LONG(std::lround(text.metrics.descent()));
 
     FONTMETRICS& fm = text.fm;
     CopyName(fm.szFamilyname, QFontInfo(font).family().toStdString());
