@@ -1,8 +1,7 @@
 #pragma once
-// The notebook class (WC_NOTEBOOK): its widget and its window procedure,
-// registered with the built-in control classes.
+// The window procedure of the notebook class (WC_NOTEBOOK); the class is
+// registered by RegisterNotebookClass (platform/Window.h).
 
 #include "platform/pmtypes.h"
 
-void RegisterNotebookClass();
 MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -45,5 +45,17 @@ struct FILEDLG {
 
 // Runs the dialog modally; its result is the dialog window or 0 if it could not run.
 // The choice is in lReturn (DID_OK or DID_CANCEL) and szFullFile.
+//
+// szFullFile holds file names as the file system spells them (UTF-8 bytes),
+// not code page 437 text; pszTitle and pszOKButton are code page 437. On the
+// way in, "*.prf" (in any case) lists the matching files of the current
+// folder, and a path shows its folder with its file preselected. On the way
+// out it is the fully qualified name; a name that would not fit is refused in
+// the dialog, never cut. The dialog procedure (or, without one,
+// WinDefFileDlgProc) receives WM_INITDLG (mp2 the FILEDLG) before the dialog
+// shows, and FDM_HELP (mp1 and mp2 0) when Help or F1 is pressed; WM_CLOSE, or
+// WM_COMMAND with DID_CANCEL, passed on to WinDefFileDlgProc, cancels it. The
+// dialog window is destroyed before WinFileDlg returns. The program answers
+// an existing file on Save as itself: the dialog does not ask.
 HWND WinFileDlg(HWND hwndParent, HWND hwndOwner, FILEDLG* pfild);
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
