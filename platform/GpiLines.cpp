@@ -14,13 +14,15 @@ QPointF WorldPoint(POINTL p)
 }
 
 // Inside a path bracket the shapes go into the path instead of to the devices.
-void AddToPath(PresentationSpace& ps, const QPainterPath& world, std::vector<QPointF> worldPoints, bool connect)
+// A connected shape starts at from, where the figure left off.
+void AddToPath(PresentationSpace& ps, POINTL from, const QPainterPath& world, std::vector<QPointF> worldPoints,
+               bool connect)
 {
     GpiPath& path = ps.path;
     const QPainterPath device = ps.model.map(world);
     if (connect && path.needStart) {
-        path.shape.moveTo(ToDevice(ps, ps.position));
-        path.points.push_back(RoundPoint(ToDevice(ps, ps.position)));
+        path.shape.moveTo(ToDevice(ps, from));
+        path.points.push_back(RoundPoint(ToDevice(ps, from)));
     }
     if (connect)
         path.shape.connectPath(device);
@@ -92,7 +94,7 @@ LONG GpiLine(HPS hps, const POINTL* pptlEndPoint)
     QPainterPath world(WorldPoint(from));
     world.lineTo(WorldPoint(to));
     if (ps->path.open) {
-        AddToPath(*ps, world, {WorldPoint(to)}, true);
+        AddToPath(*ps, from, world, {WorldPoint(to)}, true);
         return GPI_OK;
     }
     Record(*ps, "line", ps->color, {RoundPoint(ToDevice(*ps, from)), RoundPoint(ToDevice(*ps, to))});
@@ -116,7 +118,7 @@ LONG GpiBox(HPS hps, LONG lControl, const POINTL* pptlPoint, LONG lHRound, LONG 
         world.closeSubpath();
     }
     if (ps->path.open) {
-        AddToPath(*ps, world, corners, false);
+        AddToPath(*ps, a, world, corners, false);
         return GPI_OK;
     }
     // Two corners describe the box while it stays upright; four once it turns.
@@ -146,7 +148,7 @@ LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier)
     QPainterPath world;
     world.addEllipse(centre, radius, radius);
     if (ps->path.open) {
-        AddToPath(*ps, world, {start}, false);
+        AddToPath(*ps, ps->position, world, {start}, false);
         return GPI_OK;
     }
     const std::vector<POINTL> points = ArcPoints(*ps, centre, radius, start, start);
@@ -180,7 +182,7 @@ LONG GpiPartialArc(HPS hps, const POINTL* pptlCenter, FIXED fxMultiplier, FIXED 
     world.lineTo(start);
     world.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), -startAngle, -sweepAngle);
     if (ps->path.open) {
-        AddToPath(*ps, world, {start, end}, true);
+        AddToPath(*ps, from, world, {start, end}, true);
         return GPI_OK;
     }
     Record(*ps, "line", ps->color, {RoundPoint(ToDevice(*ps, from)), RoundPoint(ps->model.map(start))});

@@ -41,10 +41,16 @@ LONG GpiStrokePath(HPS hps, LONG idPath, ULONG)
     const LONG width = ps->lineWidthGeom;
     if (pmtest::JournalEntry* entry = Record(*ps, "stroke", ps->color, path.points))
         entry->lineWidth = width;
-    // A line of even width is centred on a pixel edge so that it covers whole
-    // pixels: half its width above and below the points' row, its ends at the
-    // points' columns.
-    const QTransform toDevice = width % 2 == 0 ? QTransform::fromTranslate(-0.5, 0.5) : QTransform();
+    // Hard-edged, the nudge settles which pixels on the edges of the line are
+    // in: half its width above and below the points' row, its ends at the
+    // points' columns. Smoothed, a line of even width is put on pixel edges.
+    const Surface* surface = ps->surface();
+    const bool smooth = surface && surface->image.devicePixelRatio() > 1;
+    QTransform toDevice;
+    if (!smooth)
+        toDevice = QTransform::fromTranslate(-0.25, 0.25);
+    else if (width % 2 == 0)
+        toDevice = QTransform::fromTranslate(-0.5, 0.5);
     PaintOnSurface(*ps, toDevice, Layer::Shapes, [&](QPainter& painter) {
         QPen pen = LinePen(*ps, width > 0 ? width : 1);
         if (pen.style() != Qt::NoPen) {
