@@ -14,10 +14,12 @@ namespace help {
 
 namespace {
 
+// Never destroyed: instances still alive at exit must not outlive Qt by a
+// destructor running after it.
 std::map<HWND, std::unique_ptr<Instance>>& Instances()
 {
-    static std::map<HWND, std::unique_ptr<Instance>> instances;
-    return instances;
+    static auto* instances = new std::map<HWND, std::unique_ptr<Instance>>;
+    return *instances;
 }
 
 bool Exists(HWND hwnd) { return hwnd != 0 && WinIsWindow(0, hwnd); }
@@ -26,11 +28,17 @@ bool Exists(HWND hwnd) { return hwnd != 0 && WinIsWindow(0, hwnd); }
 Viewer* ViewerFor(Instance& instance)
 {
     if (!instance.viewer && qobject_cast<QApplication*>(QCoreApplication::instance()))
-        instance.viewer = std::make_unique<Viewer>(instance.library, FromCp437(instance.title.c_str()));
+        instance.viewer.reset(new Viewer(instance.library, FromCp437(instance.title.c_str())));
     return instance.viewer.get();
 }
 
 }  // namespace
+
+void ViewerRelease::operator()(Viewer* viewer) const
+{
+    viewer->hide();
+    viewer->deleteLater();
+}
 
 Instance::Instance() = default;
 Instance::~Instance() = default;

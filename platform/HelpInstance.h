@@ -13,6 +13,11 @@ namespace help {
 
 class Viewer;
 
+// A viewer may be handling one of its own events when its instance goes.
+struct ViewerRelease {
+    void operator()(Viewer* viewer) const;
+};
+
 struct Instance {
     HWND hwnd = 0;
     Library library;
@@ -21,7 +26,7 @@ struct Instance {
     const HELPTABLERESOURCE* table = nullptr;  // none: no context help
     std::vector<HWND> associated;              // application windows, first associated first
     HWND active = 0;                           // from HM_SET_ACTIVE_WINDOW
-    std::unique_ptr<Viewer> viewer;            // made when first needed; none without a QApplication
+    std::unique_ptr<Viewer, ViewerRelease> viewer;  // made when first needed; none without a QApplication
 
     Instance();
     ~Instance();

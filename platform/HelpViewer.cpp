@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "platform/HelpMarkup.h"
 
@@ -40,7 +41,7 @@ QListWidgetItem* FirstVisible(QListWidget* list)
 
 }  // namespace
 
-Viewer::Viewer(const Library& library, const QString& title) : QWidget(nullptr, Qt::Window), library_(library)
+Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Window), library_(std::move(library))
 {
     setObjectName("HelpViewer");
     setWindowTitle(title);

@@ -25,8 +25,7 @@ class Viewer : public QWidget {
 public:
     enum class Tab { Contents = 0, Index = 1, Search = 2 };
 
-    // The library must outlive the viewer.
-    Viewer(const Library& library, const QString& title);
+    Viewer(Library library, const QString& title);
 
     // Shows the panel and brings the window forward; false if the library lacks it.
     bool ShowPanel(uint32_t id);
@@ -56,7 +55,7 @@ private:
     void Present();
     std::string TitleOf(uint16_t id) const;
 
-    const Library& library_;
+    const Library library_;
     uint32_t current_ = 0;
     std::vector<uint32_t> history_;
 
