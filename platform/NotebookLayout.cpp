@@ -28,10 +28,13 @@ Strip FitStrip(int count, int preferred, int minimum, int length, int current)
         strip.extent = std::min(strip.extent, std::max({1, minimum, length / count}));
     strip.shown = count;
     if (count * strip.extent > length) {
-        strip.arrows = true;
-        strip.shown = std::max(1, (length - 2 * ArrowSize) / strip.extent);
-        strip.shown = std::min(strip.shown, count);
-        strip.first = std::clamp(current - (strip.shown - 1), 0, count - strip.shown);
+        // Arrows only where they leave room for a tab; a cramped strip
+        // shows what fits.
+        const int besideArrows = (length - 2 * ArrowSize) / strip.extent;
+        strip.arrows = besideArrows >= 1;
+        strip.shown = std::min(count, strip.arrows ? besideArrows : length / strip.extent);
+        if (strip.shown > 0)
+            strip.first = std::clamp(current - (strip.shown - 1), 0, count - strip.shown);
     }
     return strip;
 }

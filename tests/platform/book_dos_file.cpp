@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "book_files.h"
@@ -27,6 +28,7 @@ protected:
 };
 
 struct OpenCase {
+    friend void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     bool exists;  // the file holds 1000 bytes before
     ULONG flags;

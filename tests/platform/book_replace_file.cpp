@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <ostream>
+
 #include "book_files.h"
 #include "platform/pmdos.h"
 
@@ -94,6 +96,7 @@ TEST_F(ReplaceFileTest, ALinkKeepsPointingAtTheReplacedFile)
 }
 
 struct RefusedCase {
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* file;  // under the scratch folder
     APIRET rc;
