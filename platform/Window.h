@@ -56,6 +56,7 @@ struct Window {
     std::unique_ptr<Surface> surface;  // created when the window is first drawn on
     HDC windowDC = 0;                  // from WinOpenWindowDC
     bool invalid = true;               // needs WM_PAINT before it is next shown
+    bool inPaint = false;              // WM_PAINT is being handled
 
     // Dialogs.
     bool isDialog = false;

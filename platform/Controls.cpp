@@ -1,0 +1,23 @@
+#include "platform/Controls.h"
+
+#include "platform/Colors.h"
+#include "platform/pmgpi.h"
+
+Qt::FocusPolicy ControlFocusPolicy(const Window& control, bool pointerFocus)
+{
+    const Window* parent = WindowFromHandle(control.parent);
+    const bool tab = (control.style & WS_TABSTOP) || !parent || !parent->isDialog;
+    if (tab && pointerFocus)
+        return Qt::StrongFocus;
+    if (tab)
+        return Qt::TabFocus;
+    return pointerFocus ? Qt::ClickFocus : Qt::NoFocus;
+}
+
+std::optional<QColor> PresForeground(const Window& control)
+{
+    const LONG color = control.pres.lForegroundColor;
+    if (color == 0 || color == CLR_DEFAULT || !IsKnownColor(color))
+        return std::nullopt;
+    return ColorValue(color);
+}
