@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
+
+#include "help_fixture.h"
+#include "platform/HelpInstance.h"
+#include "platform/HelpViewer.h"
+
+namespace {
+
+using helptest::HelpFixture;
+
+class HelpViewer : public HelpFixture {
+protected:
+    void SetUp() override
+    {
+        HelpFixture::SetUp();
+        StartHelp();
+        ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2101), MPFROMSHORT(HM_RESOURCEID)), 0u);
+        viewer = help::ViewerOf(instance);
+        ASSERT_NE(viewer, nullptr);
+    }
+
+    QShortcut* Shortcut(const QKeySequence& keys)
+    {
+        for (QShortcut* shortcut : viewer->findChildren<QShortcut*>()) {
+            if (shortcut->key() == keys)
+                return shortcut;
+        }
+        return nullptr;
+    }
+
+    help::Viewer* viewer = nullptr;
+};
+
+TEST_F(HelpViewer, LinksLeadToPanelsAndBackReturns)
+{
+    viewer->FollowLink(QUrl("panel:2100"));
+    EXPECT_EQ(viewer->CurrentPanel(), 2100u);
+    EXPECT_TRUE(viewer->PanelText().contains("Using Quizzle"));
+    viewer->FollowLink(QUrl("panel:2400"));
+    EXPECT_EQ(viewer->CurrentPanel(), 2400u);
+    EXPECT_TRUE(viewer->Back());
+    EXPECT_EQ(viewer->CurrentPanel(), 2100u);
+    EXPECT_TRUE(viewer->Back());
+    EXPECT_EQ(viewer->CurrentPanel(), 2101u);
+    EXPECT_FALSE(viewer->Back());
+    EXPECT_EQ(viewer->CurrentPanel(), 2101u);
+}
+
+TEST_F(HelpViewer, LinksThatLeadNowhereAreIgnored)
+{
+    viewer->FollowLink(QUrl("panel:4242"));
+    viewer->FollowLink(QUrl("panel:abc"));
+    viewer->FollowLink(QUrl("http://example.org/"));
+    EXPECT_EQ(viewer->CurrentPanel(), 2101u);
+    EXPECT_FALSE(viewer->Back());
+}
+
+TEST_F(HelpViewer, RenderedLinksNameTheirTargets)
+{
+    const help::Instance* data = help::FindInstance(instance);
+    for (const help::Panel& panel : data->library.panels) {
+        ASSERT_TRUE(viewer->ShowPanel(panel.id));
+        EXPECT_TRUE(viewer->PanelText().startsWith(QString::fromStdString(panel.title))) << panel.id;
+        EXPECT_FALSE(viewer->PanelText().contains("[[")) << panel.id;
+        EXPECT_FALSE(viewer->PanelText().contains("**")) << panel.id;
+    }
+}
+
+TEST_F(HelpViewer, AltLeftGoesBackAndEscapeCloses)
+{
+    viewer->FollowLink(QUrl("panel:2100"));
+    QShortcut* back = Shortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    ASSERT_NE(back, nullptr);
+    emit back->activated();
+    EXPECT_EQ(viewer->CurrentPanel(), 2101u);
+
+    QShortcut* close = Shortcut(QKeySequence(Qt::Key_Escape));
+    ASSERT_NE(close, nullptr);
+    emit close->activated();
+    EXPECT_FALSE(viewer->isVisible());
+    ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2210), MPFROMSHORT(HM_RESOURCEID)), 0u);
+    EXPECT_TRUE(viewer->isVisible()) << "a closed viewer comes back for the next panel";
+}
+
+TEST_F(HelpViewer, ContentsHoldEveryPanelOnce)
+{
+    auto* contents = viewer->findChild<QTreeWidget*>("HelpContents");
+    ASSERT_NE(contents, nullptr);
+    std::vector<uint32_t> ids;
+    for (QTreeWidgetItemIterator it(contents); *it; ++it)
+        ids.push_back((*it)->data(0, Qt::UserRole).toUInt());
+    std::vector<uint32_t> expected;
+    for (const help::Panel& panel : help::FindInstance(instance)->library.panels)
+        expected.push_back(panel.id);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(contents->currentItem()->data(0, Qt::UserRole).toUInt(), 2101u) << "the panel shown is selected";
+}
+
+TEST_F(HelpViewer, IndexIsSortedAndFilters)
+{
+    const QStringList all = viewer->IndexEntries();
+    ASSERT_GT(all.size(), 50);
+    for (qsizetype i = 1; i < all.size(); ++i)
+        EXPECT_LE(QString::compare(all[i - 1], all[i], Qt::CaseInsensitive), 0) << all[i - 1].toStdString();
+
+    viewer->SetIndexFilter("fraction calc");
+    EXPECT_TRUE(viewer->IndexEntries().contains("Fraction Calc"));
+    for (const QString& entry : viewer->IndexEntries())
+        EXPECT_TRUE(entry.contains("fraction calc", Qt::CaseInsensitive)) << entry.toStdString();
+    ASSERT_TRUE(viewer->OpenFirstIndexEntry());
+    EXPECT_EQ(viewer->CurrentPanel(), 2510u);
+
+    viewer->SetIndexFilter("no such topic anywhere");
+    EXPECT_TRUE(viewer->IndexEntries().isEmpty());
+    EXPECT_FALSE(viewer->OpenFirstIndexEntry());
+    viewer->SetIndexFilter("");
+    EXPECT_EQ(viewer->IndexEntries(), all);
+}
+
+TEST_F(HelpViewer, SearchFindsPanelsWithEveryWord)
+{
+    viewer->SetSearchText("overwrite");
+    EXPECT_TRUE(viewer->SearchResults().contains("Save as..."));
+    viewer->SetSearchText("OVERWRITE cancel");
+    EXPECT_TRUE(viewer->SearchResults().contains("Save as..."));
+    viewer->SetSearchText("overwrite zebra");
+    EXPECT_TRUE(viewer->SearchResults().isEmpty());
+    EXPECT_FALSE(viewer->OpenFirstSearchResult());
+    viewer->SetSearchText("denominator calculator");
+    EXPECT_EQ(viewer->SearchResults(), QStringList{"The fraction calculator"});
+    ASSERT_TRUE(viewer->OpenFirstSearchResult());
+    EXPECT_EQ(viewer->CurrentPanel(), 2510u);
+}
+
+}  // namespace
