@@ -4,6 +4,7 @@
 // edits and the limits of each spin button.
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,24 @@ inline const std::vector<PageCase>& AllPages()
     };
     return pages;
 }
+
+// Tests name a page by its name rather than by its bytes.
+inline void PrintTo(const PageCase& page, std::ostream* os) { *os << page.name; }
+
+inline std::vector<PageCase> PagesWhere(bool (*keep)(const PageCase&))
+{
+    std::vector<PageCase> kept;
+    for (const PageCase& page : AllPages()) {
+        if (keep(page)) {
+            kept.push_back(page);
+        }
+    }
+    return kept;
+}
+
+inline bool IsRangePage(const PageCase& page) { return page.controls.front().spin; }
+// Every check-box page but Fraction Setup, whose boxes stand in two framed columns.
+inline bool IsOneColumnPage(const PageCase& page) { return !IsRangePage(page) && page.dialogId != 500; }
 
 #undef BOX
 #undef OPTION

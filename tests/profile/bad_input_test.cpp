@@ -126,9 +126,16 @@ TEST_F(BadInputTest, AnEmptyFileBecomesCurrentAndChangesNoByte)
 TEST_F(BadInputTest, A100ByteFileReplacesTheFirst100BytesOnly)
 {
     Bytes image = ValidProfileImage();
-    for (size_t i = 4; i < 100; i++) {
-        image[i] = static_cast<unsigned char>(i % 2);
+    for (size_t offset = 4; offset < 20; offset += 2) {
+        PutAt<USHORT>(image, offset, 1);
     }
+    for (size_t offset = 20; offset < 100; offset += 4) {
+        PutAt<LONG>(image, offset, static_cast<LONG>(offset));  // every range field here is a fraction bound
+    }
+    PutAt<USHORT>(image, offsetof(StudentProfileRecord, FracAddMixed), 1);
+    PutAt<USHORT>(image, offsetof(StudentProfileRecord, Flag501), 1);
+    PutAt<USHORT>(image, offsetof(StudentProfileRecord, FracDivMixed), 1);
+    PutAt<USHORT>(image, offsetof(StudentProfileRecord, Flag503), 1);
     image.resize(100);
     std::string path = Path("short.prf");
     WriteFile(path, image);
@@ -293,6 +300,16 @@ TEST_F(BadInputTest, SaveAsIntoAReadOnlyFolderShowsMessage4)
     SaveProfileAs();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
     EXPECT_FALSE(std::filesystem::exists(locked + "/new.prf"));
+    ExpectNothingLost();
+}
+
+TEST_F(BadInputTest, SaveAsRefusedAtOpeningShowsMessage4)
+{
+    pmtest::FailCall("DosOpen", 1);
+    ChooseFile(Path("new.prf"));
+    SaveProfileAs();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
+    EXPECT_FALSE(std::filesystem::exists(Path("new.prf")));
     ExpectNothingLost();
 }
 

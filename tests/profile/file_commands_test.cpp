@@ -353,7 +353,8 @@ TEST_F(ProfileTest, CancelledOpenChangesNothing)
 TEST_F(ProfileTest, TitleShowsALongPathWhole)
 {
     std::string path = folder;
-    while (path.size() < 240) {
+    // As long as the file dialog's name field allows.
+    while (path.size() + strlen("/deeper-folder/student.prf") < CCHMAXPATH) {
         path += "/deeper-folder";
         ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
     }

@@ -153,12 +153,11 @@ TEST_P(PageTemplateTest, EveryControlHasItsClassStyleAndLabel)
     }
 }
 
-TEST_P(PageTemplateTest, CheckBoxesStandInOneColumnTopFirst)
+class OneColumnPageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(OneColumnPageTest, CheckBoxesStandInOneColumnTopFirst)
 {
     const PageCase& page = GetParam();
-    if (page.dialogId == 500 || page.controls.front().spin) {
-        GTEST_SKIP() << "not a one-column check-box page";
-    }
     const DLGTEMPLATE* dialog = FindDialogTemplate(page.dialogId);
     ASSERT_NE(dialog, nullptr);
     const DLGCONTROL* above = nullptr;
@@ -174,12 +173,11 @@ TEST_P(PageTemplateTest, CheckBoxesStandInOneColumnTopFirst)
     }
 }
 
-TEST_P(PageTemplateTest, RangeRowsHaveMinLeftOfMax)
+class RangePageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(RangePageTest, RowsHaveMinLeftOfMaxUnderTheFormula)
 {
     const PageCase& page = GetParam();
-    if (!page.controls.front().spin) {
-        GTEST_SKIP() << "not a range page";
-    }
     const DLGTEMPLATE* dialog = FindDialogTemplate(page.dialogId);
     ASSERT_NE(dialog, nullptr);
     const DLGCONTROL* rowAbove = nullptr;
@@ -195,13 +193,18 @@ TEST_P(PageTemplateTest, RangeRowsHaveMinLeftOfMax)
         }
         rowAbove = min;
     }
+    const DLGCONTROL* firstRow = FindControl(*dialog, page.controls.front().id);
     for (const std::string& part : page.formula) {
-        EXPECT_NE(FindText(*dialog, part), nullptr) << part;
+        const DLGCONTROL* label = FindText(*dialog, part);
+        ASSERT_NE(label, nullptr) << part;
+        EXPECT_GE(label->y, firstRow->y + firstRow->cy) << part;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageTemplateTest, ::testing::ValuesIn(AllPages()),
-                         [](const auto& info) { return std::string(info.param.name); });
+auto PageName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Pages, PageTemplateTest, ::testing::ValuesIn(AllPages()), PageName);
+INSTANTIATE_TEST_SUITE_P(Pages, OneColumnPageTest, ::testing::ValuesIn(PagesWhere(IsOneColumnPage)), PageName);
+INSTANTIATE_TEST_SUITE_P(Pages, RangePageTest, ::testing::ValuesIn(PagesWhere(IsRangePage)), PageName);
 
 TEST(PageTemplates, PowersShowsARaisedExponentAndRootsPutsItBefore)
 {
