@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculator/CalculatorState.h"
+#include "calculator/calculator.h"
+#include "engine/engine.h"
+#include "platform/pmtest.h"
+#include "profile/StudentProfile.h"
+#include "questions/fraction_print.h"
+#include "questions/number/FractionQuestion.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr USHORT Plus = 3008, Minus = 3009, DivideButton = 3010, Times = 3011;
+constexpr ULONG FirstA = 3001, FirstB = 3004, DisplayId = 3007;
+
+void SetOperand(HWND dialog, ULONG firstId, Fraction f)
+{
+    const LONG values[] = {f.whole, f.numerator, f.denominator};
+    for (ULONG i = 0; i < 3; ++i) {
+        WinSendDlgItemMsg(dialog, firstId + i, SPBM_SETCURRENTVALUE, MPFROMLONG(static_cast<ULONG>(values[i])), MPVOID());
+    }
+}
+
+Fraction QueryOperand(HWND dialog, ULONG firstId)
+{
+    LONG values[3] = {-12345, -12345, -12345};
+    for (ULONG i = 0; i < 3; ++i) {
+        WinSendDlgItemMsg(dialog, firstId + i, SPBM_QUERYVALUE, MPFROMP(&values[i]), MPFROM2SHORT(0, SPBQ_DONOTUPDATE));
+    }
+    return {values[0], values[1], values[2]};
+}
+
+void Press(HWND dialog, USHORT button)
+{
+    WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(button), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+}
+
+void WidenLimits(HWND dialog, ULONG id)
+{
+    WinSendDlgItemMsg(dialog, id, SPBM_SETLIMITS, MPFROMLONG(2000000000), MPFROMLONG(static_cast<ULONG>(-2000000000)));
+}
+
+// One paint of the display control, journalled.
+std::vector<pmtest::JournalEntry> PaintDisplay(HWND dialog)
+{
+    pmtest::Journal journal;
+    HWND display = WinWindowFromID(dialog, DisplayId);
+    pmtest::AttachJournal(NULLHANDLE, "display", &journal);
+    WinInvalidateRect(display, nullptr, FALSE);
+    WinSendMsg(display, WM_PAINT, MPVOID(), MPVOID());
+    pmtest::AttachJournal(NULLHANDLE, "display", nullptr);
+    return journal.entries;
+}
+
+std::vector<std::string> DisplayTexts(HWND dialog)
+{
+    std::vector<std::string> texts;
+    for (const pmtest::JournalEntry& entry : PaintDisplay(dialog)) {
+        if (entry.op == "text") {
+            texts.push_back(entry.text);
+        }
+    }
+    return texts;
+}
+
+class CalculatorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        pmtest::SetModalHandler([this](const pmtest::ModalRequest& request) -> ULONG {
+            if (request.kind == pmtest::ModalRequest::Dialog && request.id == 3000) {
+                ++opened;
+                if (script) {
+                    script(request.hwnd);
+                }
+                return DID_CANCEL;
+            }
+            return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
+        });
+        ASSERT_EQ(QuizzleStart(), 0);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+
+    // Fraction Calc from the Utilities menu, with `body` acting in the dialog.
+    void RunCalculator(std::function<void(HWND)> body)
+    {
+        script = std::move(body);
+        WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(4100), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+        script = nullptr;
+    }
+
+    int opened = 0;
+    std::function<void(HWND)> script;
+};
+
+struct Step {
+    Fraction a;  // denominator 0: leave A as the last result left it
+    Fraction b;
+    USHORT button;
+};
+
+struct CalculationCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> display;
+    Fraction a;              // A's spin buttons afterwards; denominator 0: the control decides
+    Fraction b;
+};
+
+const Fraction Keep = {0, 0, 0};
+
+const CalculationCase CalculationCases[] = {
+    {"HalfPlusThird", {{{0, 1, 2}, {0, 1, 3}, Plus}}, {"5", "6"}, {0, 5, 6}, {0, 1, 3}},
+    {"PlusAgainAddsBOnceMore", {{{0, 1, 2}, {0, 1, 3}, Plus}, {Keep, {0, 1, 3}, Plus}}, {"1", "1", "6"}, {1, 1, 6}, {0, 1, 3}},
+    {"OneAndAHalfTwiceKeepsDenominator", {{{1, 1, 2}, {1, 1, 2}, Plus}}, {"3"}, {3, 0, 2}, {1, 1, 2}},
+    {"ThreeDividedByHalf", {{{3, 0, 1}, {0, 1, 2}, DivideButton}}, {"6"}, {6, 0, 1}, {0, 1, 2}},
+    // The minus sign stands inside the field, so the 4 is right-aligned under the 1.
+    {"HalfMinusThreeQuarters", {{{0, 1, 2}, {0, 3, 4}, Minus}}, {"-1", " 4"}, Keep, {0, 3, 4}},
+    {"ZeroTimesZero", {{{0, 0, 1}, {0, 0, 1}, Times}}, {"0"}, {0, 0, 1}, {0, 0, 1}},
+    {"TwoQuartersTimesTwo", {{{0, 2, 4}, {2, 0, 1}, Times}}, {"1"}, {1, 0, 4}, {2, 0, 1}},
+    // 999000 x 999000 does not fit 32 bits; the display shows the exact product.
+    {"LargestOperandsMultiplied", {{{999, 999, 999}, {999, 999, 999}, Times}}, {"1000000"}, Keep, {999, 999, 999}},
+    // Division by B = 0: the improper numerator of A over 0.
+    {"DivisionByZero", {{{1, 1, 2}, {0, 0, 1}, DivideButton}}, {"3", "0"}, Keep, {0, 0, 1}},
+};
+
+class CalculationTest : public CalculatorTest, public testing::WithParamInterface<CalculationCase> {};
+
+TEST_P(CalculationTest, ShowsTheResultAndReplacesA)
+{
+    const CalculationCase& c = GetParam();
+    std::vector<std::string> shown;
+    Fraction a{}, b{};
+    RunCalculator([&](HWND dialog) {
+        for (const Step& step : c.steps) {
+            if (step.a.denominator != 0) {
+                SetOperand(dialog, FirstA, step.a);
+            }
+            SetOperand(dialog, FirstB, step.b);
+            Press(dialog, step.button);
+        }
+        shown = DisplayTexts(dialog);
+        a = QueryOperand(dialog, FirstA);
+        b = QueryOperand(dialog, FirstB);
+    });
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(shown, c.display);
+    if (c.a.denominator != 0) {
+        EXPECT_EQ(a, c.a);
+    }
+    EXPECT_EQ(b, c.b);
+    EXPECT_FALSE(CalculatorTooLarge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalculationTest, testing::ValuesIn(CalculationCases),
+                         [](const testing::TestParamInfo<CalculationCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CalculatorTest, OpensAtZeroAndReopensAtZero)
+{
+    std::vector<std::string> first, second;
+    Fraction a{}, b{};
+    RunCalculator([&](HWND dialog) {
+        first = DisplayTexts(dialog);
+        SetOperand(dialog, FirstA, {2, 1, 3});
+        SetOperand(dialog, FirstB, {1, 1, 4});
+        Press(dialog, Plus);
+    });
+    RunCalculator([&](HWND dialog) {
+        second = DisplayTexts(dialog);
+        a = QueryOperand(dialog, FirstA);
+        b = QueryOperand(dialog, FirstB);
+    });
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(first, std::vector<std::string>{"0"});
+    EXPECT_EQ(second, std::vector<std::string>{"0"});
+    EXPECT_EQ(a, (Fraction{0, 0, 1}));
+    EXPECT_EQ(b, (Fraction{0, 0, 1}));
+    EXPECT_EQ(CalculatorResult, (Fraction{0, 0, 1}));
+}
+
+TEST_F(CalculatorTest, DisplayStartsAtItsMiddleTenAboveItsBottom)
+{
+    std::vector<pmtest::JournalEntry> entries;
+    RECTL rect{};
+    RunCalculator([&](HWND dialog) {
+        SetOperand(dialog, FirstA, {0, 1, 2});
+        SetOperand(dialog, FirstB, {0, 1, 3});
+        Press(dialog, Plus);
+        WinQueryWindowRect(WinWindowFromID(dialog, DisplayId), &rect);
+        entries = PaintDisplay(dialog);
+    });
+    std::vector<pmtest::JournalEntry> texts;
+    bool filledWhite = false;
+    for (const pmtest::JournalEntry& entry : entries) {
+        if (entry.op == "text") {
+            texts.push_back(entry);
+        }
+        filledWhite |= entry.op == "fillrect" && entry.color == "CLR_WHITE";
+    }
+    EXPECT_TRUE(filledWhite);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].points[0].x, rect.xRight / 2);
+    EXPECT_EQ(texts[1].points[0].x, rect.xRight / 2);
+    EXPECT_EQ(texts[1].points[0].y, rect.yBottom + 10);
+    EXPECT_EQ(texts[0].points[0].y, rect.yBottom + 10 + CharHeight);
+}
+
+// With the spin limits widened, products grow past what a Fraction holds: the
+// display then says so, A keeps the last value that fitted, and the next
+// result that fits is shown again.
+TEST_F(CalculatorTest, AChainThatOverflowsShowsTooLarge)
+{
+    std::vector<std::vector<std::string>> shown;
+    std::vector<Fraction> as;
+    RunCalculator([&](HWND dialog) {
+        for (ULONG id : {3001UL, 3004UL}) {
+            WidenLimits(dialog, id);
+        }
+        SetOperand(dialog, FirstA, {1000, 0, 1});
+        SetOperand(dialog, FirstB, {1000, 0, 1});
+        for (USHORT button : {Times, Times, Times, Minus}) {
+            Press(dialog, button);
+            shown.push_back(DisplayTexts(dialog));
+            as.push_back(QueryOperand(dialog, FirstA));
+        }
+    });
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], std::vector<std::string>{"1000000"});
+    EXPECT_EQ(shown[1], std::vector<std::string>{"1000000000"});
+    EXPECT_EQ(shown[2], std::vector<std::string>{"Too large to show"});
+    EXPECT_EQ(as[2], (Fraction{1000000000, 0, 1}));
+    EXPECT_EQ(shown[3], std::vector<std::string>{"999999000"});
+    EXPECT_EQ(as[3], (Fraction{999999000, 0, 1}));
+    EXPECT_FALSE(CalculatorTooLarge);
+}
+
+TEST_F(CalculatorTest, LeavesTheQuestionItsAnswerAndTheProfileAlone)
+{
+    CurrentKind = 501;
+    NewQuestion = 1;
+    ShowAnswer = 0;
+    WinInvalidateRect(MainClient, nullptr, FALSE);
+    WinSendMsg(MainClient, WM_PAINT, MPVOID(), MPVOID());
+    ShowAnswer = 1;
+    const FractionQuestionRecord question = FractionQuestionState;
+    const Fraction answerValue = AnswerValue;
+    const StudentProfileRecord profile = StudentProfile;
+
+    RunCalculator([](HWND dialog) {
+        SetOperand(dialog, FirstA, {0, 1, 2});
+        SetOperand(dialog, FirstB, {0, 1, 3});
+        Press(dialog, Plus);
+        Press(dialog, Times);
+    });
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(CurrentKind, 501);
+    EXPECT_EQ(ShowAnswer, 1);
+    EXPECT_EQ(NewQuestion, 0u);
+    EXPECT_EQ(FractionQuestionState.FirstFraction, question.FirstFraction);
+    EXPECT_EQ(FractionQuestionState.SecondFraction, question.SecondFraction);
+    EXPECT_EQ(FractionQuestionState.FractionAnswer, question.FractionAnswer);
+    EXPECT_EQ(AnswerValue, answerValue);
+    EXPECT_EQ(std::memcmp(&StudentProfile, &profile, sizeof(profile)), 0);
+}
+
+// Cancel dismisses the dialog with result 1; the test's own answer would be
+// DID_CANCEL (2) if it had stayed open.
+TEST_F(CalculatorTest, CancelDismissesWithOne)
+{
+    script = [](HWND dialog) { Press(dialog, DID_CANCEL); };
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, MainClient, FractionCalcProc, NULLHANDLE, 3000, nullptr), 1u);
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
