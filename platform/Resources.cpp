@@ -1,6 +1,10 @@
+#include "platform/ActiveResources.h"
 #include "platform/pmres.h"
+#include "platform/pmtest.h"
 
 namespace {
+
+const RESOURCES* Override = nullptr;
 
 template <typename T>
 const T* FindById(const T* table, ULONG count, ULONG id)
@@ -16,9 +20,14 @@ const T* FindById(const T* table, ULONG count, ULONG id)
 
 }  // namespace
 
+const RESOURCES& ActiveResources()
+{
+    return Override ? *Override : ProgramResources;
+}
+
 const DLGTEMPLATE* FindDialogTemplate(ULONG id)
 {
-    const RESOURCES& r = ProgramResources;
+    const RESOURCES& r = ActiveResources();
     if (!r.ppDialogs)
         return nullptr;
     for (ULONG i = 0; i < r.cDialogs; ++i) {
@@ -30,25 +39,30 @@ const DLGTEMPLATE* FindDialogTemplate(ULONG id)
 
 const MENUTEMPLATE* FindMenuTemplate(ULONG id)
 {
-    return FindById(ProgramResources.pMenus, ProgramResources.cMenus, id);
+    return FindById(ActiveResources().pMenus, ActiveResources().cMenus, id);
 }
 
 const ACCELTABLE* FindAccelTable(ULONG id)
 {
-    return FindById(ProgramResources.pAccelTables, ProgramResources.cAccelTables, id);
+    return FindById(ActiveResources().pAccelTables, ActiveResources().cAccelTables, id);
 }
 
 const ICONRESOURCE* FindIcon(ULONG id)
 {
-    return FindById(ProgramResources.pIcons, ProgramResources.cIcons, id);
+    return FindById(ActiveResources().pIcons, ActiveResources().cIcons, id);
 }
 
 const HELPTABLERESOURCE* FindHelpTable(ULONG id)
 {
-    return FindById(ProgramResources.pHelpTables, ProgramResources.cHelpTables, id);
+    return FindById(ActiveResources().pHelpTables, ActiveResources().cHelpTables, id);
 }
 
 const HELPSUBTABLERESOURCE* FindHelpSubTable(ULONG id)
 {
-    return FindById(ProgramResources.pHelpSubTables, ProgramResources.cHelpSubTables, id);
+    return FindById(ActiveResources().pHelpSubTables, ActiveResources().cHelpSubTables, id);
+}
+
+void pmtest::UseResources(const RESOURCES* resources)
+{
+    Override = resources;
 }

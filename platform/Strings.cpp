@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/ActiveResources.h"
 #include "platform/Window.h"
 #include "platform/pmwin.h"
 
@@ -34,10 +35,10 @@ LONG LoadText(std::string_view call, const STRINGRESOURCE* table, ULONG count, U
 
 LONG WinLoadString(HAB, HMODULE, ULONG id, LONG cchMax, PSZ pchBuffer)
 {
-    return LoadText("WinLoadString", ProgramResources.pStrings, ProgramResources.cStrings, id, cchMax, pchBuffer);
+    return LoadText("WinLoadString", ActiveResources().pStrings, ActiveResources().cStrings, id, cchMax, pchBuffer);
 }
 
 LONG WinLoadMessage(HAB, HMODULE, ULONG id, LONG cchMax, PSZ pchBuffer)
 {
-    return LoadText("WinLoadMessage", ProgramResources.pMessages, ProgramResources.cMessages, id, cchMax, pchBuffer);
+    return LoadText("WinLoadMessage", ActiveResources().pMessages, ActiveResources().cMessages, id, cchMax, pchBuffer);
 }

@@ -225,10 +225,13 @@ HWND WinWindowFromID(HWND hwndParent, ULONG id)
         SetLastError(PMERR_INVALID_HWND);
         return 0;
     }
-    for (HWND child : parent ? parent->children : TopLevelWindows()) {
-        const Window* c = WindowFromHandle(child);
+    // Ids need not be unique (the teacher frame and the Next button are both
+    // 1); the window made first wins, as it sits lowest.
+    const auto& children = parent ? parent->children : TopLevelWindows();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const Window* c = WindowFromHandle(*it);
         if (c && c->id == id)
-            return child;
+            return *it;
     }
     return 0;
 }

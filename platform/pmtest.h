@@ -79,6 +79,11 @@ std::vector<std::string>& Events();
 // file; false when the window has no picture or the file cannot be written.
 bool SaveWindowImage(HWND hwnd, const char* path);
 
+// Makes the window services look resources up in resources instead of
+// ProgramResources (tests of the platform share one ProgramResources);
+// nullptr goes back to ProgramResources.
+void UseResources(const RESOURCES* resources);
+
 // Makes the named platform call fail ("WinInitialize", "DosExitList",
 // "WinRegisterClass", "WinCreateStdWindow", "WinCreateHelpInstance",
 // "WinLoadString", "WinLoadMessage", ...) for the next `times` calls; -1: always.
