@@ -155,9 +155,11 @@ TEST_F(SurfaceTest, UseLargeFontSizesA36PointBoxFromTheDeviceResolution)
     const std::vector<JournalEntry> texts = Entries("text");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0].fontSize, static_cast<double>(expected), 0.5);
-    // A monospace face: every digit advances alike.
-    EXPECT_EQ(Advance("0000"), 2 * Advance("00"));
+    // A monospace face: every digit advances alike (advances are whole
+    // pixels, each rounded on its own).
+    EXPECT_NEAR(Advance("0000"), 2 * Advance("00"), 1);
     EXPECT_EQ(Advance("1111"), Advance("0000"));
+    EXPECT_EQ(Advance("9876"), Advance("0000"));
 }
 
 TEST_F(SurfaceTest, UseDefaultFontTakesTheDefaultFontsMetrics)

@@ -162,17 +162,23 @@ TEST_F(ProgramTest, ShowWrappedTextWritesWholeWordsDownFromTheTop)
 
 TEST_F(ProgramTest, ShowWrappedTextStopsAtALineThatTakesNoCharacter)
 {
-    Paint();
+    // A teacher window narrower than one character: no line takes any.
+    RECTL frame = {};
+    RECTL client = {};
+    WinQueryWindowRect(TeacherFrame, &frame);
+    WinQueryWindowRect(TeacherClient, &client);
+    const LONG border = (frame.xRight - frame.xLeft) - (client.xRight - client.xLeft);
+    WinSetWindowPos(TeacherFrame, NULLHANDLE, 0, 0, border + 2, frame.yTop - frame.yBottom, SWP_SIZE);
+    WinQueryWindowRect(TeacherClient, &client);
+    ASSERT_LE(client.xRight - client.xLeft, 2);
+
     journal.Clear();
     pmtest::AttachJournal(TeacherPS, "teacher", &journal);
-    ShowWrappedText(TeacherPS, "ab Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww cd");
+    ShowWrappedText(TeacherPS, "ab cd ef");
     pmtest::AttachJournal(TeacherPS, "teacher", nullptr);
-    const std::vector<JournalEntry> lines = Teacher("text");
-    std::string all;
-    for (const JournalEntry& line : lines)
-        all += line.text;
-    EXPECT_NE(all.find("ab"), std::string::npos);
-    EXPECT_EQ(all.find("cd"), std::string::npos);
+    EXPECT_TRUE(Teacher("text").empty());
+    ASSERT_EQ(journal.entries.size(), 1u);
+    EXPECT_EQ(journal.entries[0].op, "fillrect");
 }
 
 TEST_F(ProgramTest, ShowWrappedTextOfAnEmptyTextOnlyClears)
