@@ -1,6 +1,7 @@
 #include <QWidget>
 
 #include "NotebookFixture.h"
+#include "engine/engine.h"
 #include "platform/NotebookWidget.h"
 #include "platform/Window.h"
 
@@ -348,6 +349,20 @@ TEST_F(NotebookTest, AnyOtherCommandHidesTheDialogWithoutStoring)
     Press(77);
     EXPECT_FALSE(WinIsWindowVisible(ProfileNotebook));
     EXPECT_EQ(StudentProfile.Flag201, 0);
+}
+
+TEST_F(NotebookTest, NextQuestionFollowsTheKindsStoredByOk)
+{
+    OpenNotebook();
+    HWND integer = ShowPage(700);
+    ASSERT_NE(integer, NULLHANDLE);
+    Check(integer, 703, 0);
+    Check(integer, 704, 1);
+    Press(DID_OK);
+    for (int i = 0; i < 10; i++) {
+        WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(1), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        EXPECT_EQ(CurrentKind, 704);
+    }
 }
 
 }  // namespace
