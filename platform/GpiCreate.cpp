@@ -3,7 +3,9 @@
 #include "platform/GpiOutput.h"
 #include "platform/GpiSpace.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 #include "platform/pmgpi.h"
+#include "platform/pmtest.h"
 
 namespace {
 
@@ -32,11 +34,19 @@ LONG Capability(const Surface& surface, LONG index)
 HPS GpiCreatePS(HAB, HDC hdc, SIZEL*, ULONG flOptions)
 {
     // One unit is one pixel; the page is the device's size whatever is asked.
+    if (pmtest::ShouldFail("GpiCreatePS")) {
+        SetLastError(PMERR_CALL_FAILED);
+        return 0;
+    }
     const ULONG units = flOptions & UnitsMask;
-    if (units != PU_PELS && units != PU_ARBITRARY)
+    if (units != PU_PELS && units != PU_ARBITRARY) {
+        SetLastError(PMERR_INVALID_FLAG);
         return 0;
-    if (!(flOptions & GPIA_ASSOC) || !SurfaceFromDC(hdc))
+    }
+    if (!(flOptions & GPIA_ASSOC) || !SurfaceFromDC(hdc)) {
+        SetLastError(PMERR_INV_HDC);
         return 0;
+    }
     auto ps = std::make_unique<PresentationSpace>();
     ps->hdc = hdc;
     return RegisterSpace(std::move(ps));

@@ -8,6 +8,7 @@
 
 #include "platform/FontMatch.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -138,6 +139,18 @@ PresentationSpace* SpaceFromHandle(HPS hps)
     auto& spaces = Registry().spaces;
     const auto found = spaces.find(hps);
     return found == spaces.end() ? nullptr : found->second.get();
+}
+
+PresentationSpace* SpaceForCall(HPS hps, const char* call)
+{
+    if (pmtest::ShouldFail(call)) {
+        SetLastError(PMERR_CALL_FAILED);
+        return nullptr;
+    }
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps)
+        SetLastError(PMERR_INV_HPS);
+    return ps;
 }
 
 HPS RegisterSpace(std::unique_ptr<PresentationSpace> ps)

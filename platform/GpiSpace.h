@@ -73,7 +73,15 @@ struct PresentationSpace {
     void DropFonts(LONG lcid);
 };
 
+// Error codes of WinGetLastError for handles that are no presentation space
+// or no device context.
+#define PMERR_INV_HPS 0x2001
+#define PMERR_INV_HDC 0x2002
+
 PresentationSpace* SpaceFromHandle(HPS hps);
+// The space of hps; 0 (with the last error set) for a handle that is none,
+// or when a test makes the named call fail.
+PresentationSpace* SpaceForCall(HPS hps, const char* call);
 HPS RegisterSpace(std::unique_ptr<PresentationSpace> ps);
 void UnregisterSpace(HPS hps);
 

@@ -8,6 +8,7 @@
 #include "platform/GpiOutput.h"
 #include "platform/GpiSpace.h"
 #include "platform/GpiText.h"
+#include "platform/TextCache.h"
 #include "platform/pmgpi.h"
 
 namespace {
@@ -61,9 +62,11 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
             painter.setClipRect(*clip);
             painter.setTransform(glyphs);
         }
-        painter.setFont(font.font);
-        painter.setPen(ColorValue(color));
-        painter.drawText(QPointF(0, 0), unicode);
+        if (!DrawLargeText(painter, font.font, unicode, ColorValue(color))) {
+            painter.setFont(font.font);
+            painter.setPen(ColorValue(color));
+            painter.drawText(QPointF(0, 0), unicode);
+        }
     });
     return GPI_OK;
 }
@@ -86,7 +89,7 @@ LONG GpiCharString(HPS hps, LONG lCount, PCSZ pchString)
 
 BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCSZ pchString, LONG lCount2, POINTL* aptlPoints)
 {
-    PresentationSpace* ps = SpaceFromHandle(hps);
+    PresentationSpace* ps = SpaceForCall(hps, "GpiQueryTextBox");
     if (!ps || lCount1 < 0 || (lCount1 > 0 && !pchString) || lCount2 < 0 || lCount2 > TXTBOX_COUNT
         || (lCount2 > 0 && !aptlPoints))
         return FALSE;
@@ -138,7 +141,7 @@ BOOL GpiSetCharBox(HPS hps, const SIZEF* psizfxBox)
 
 BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, FONTMETRICS* pfmMetrics)
 {
-    PresentationSpace* ps = SpaceFromHandle(hps);
+    PresentationSpace* ps = SpaceForCall(hps, "GpiQueryFontMetrics");
     if (!ps || lMetricsLength <= 0 || !pfmMetrics)
         return FALSE;
     const FONTMETRICS& fm = ps->CurrentFont().fm;

@@ -160,3 +160,53 @@ TEST_F(GpiSurfaceTest, SpaceWhoseContextIsGoneStopsDrawingSafely)
 }
 
 }  // namespace
+
+namespace {
+
+struct FailureCase {
+    const char* call;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.call; }
+
+class ForcedFailureTest : public GpiSurfaceTest, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    void TearDown() override
+    {
+        pmtest::ClearFailures();
+        GpiSurfaceTest::TearDown();
+    }
+
+    bool Call(const std::string& name)
+    {
+        if (name == "GpiQueryFontMetrics") {
+            FONTMETRICS fm{};
+            return GpiQueryFontMetrics(hps, sizeof fm, &fm);
+        }
+        if (name == "GpiQueryTextBox") {
+            POINTL box[TXTBOX_COUNT]{};
+            return GpiQueryTextBox(hps, 3, "abc", TXTBOX_COUNT, box);
+        }
+        SIZEL size{0, 0};
+        const HPS made = GpiCreatePS(0, hdc, &size, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+        if (made)
+            GpiDestroyPS(made);
+        return made != 0;
+    }
+};
+
+TEST_P(ForcedFailureTest, NamedCallFailsWithTheLastErrorSetThenWorksAgain)
+{
+    const std::string call = GetParam().call;
+    pmtest::FailCall(call, 1);
+    EXPECT_FALSE(Call(call));
+    EXPECT_EQ(WinGetLastError(0) & 0xFFFF, ERRORID(0x1036));
+    EXPECT_TRUE(Call(call));
+}
+
+const FailureCase FailureCases[] = {{"GpiCreatePS"}, {"GpiQueryFontMetrics"}, {"GpiQueryTextBox"}};
+
+INSTANTIATE_TEST_SUITE_P(Calls, ForcedFailureTest, ::testing::ValuesIn(FailureCases),
+                         [](const auto& info) { return std::string(info.param.call); });
+
+}  // namespace

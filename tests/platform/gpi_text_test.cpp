@@ -288,6 +288,68 @@ TEST_P(TextInkTest, CapitalsStandOnTheRowOfTheBaseline)
     EXPECT_TRUE(footInked);
 }
 
+TEST_P(TextInkTest, QuarterTurnedTextInksUpwardFromItsStart)
+{
+    if (GetParam().large)
+        UseLargeFont(hps);
+    const POINTL start{100, 10};
+    MATRIXLF m{};
+    GpiRotate(hps, &m, TRANSFORM_REPLACE, MAKEFIXED(90, 0), &start);
+    GpiSetModelTransformMatrix(hps, 9, &m, TRANSFORM_ADD);
+    GpiCharStringAt(hps, &start, 2, "MM");
+    const LONG length = Last().points[1].y - start.y;
+    ASSERT_GT(length, 10);
+    const FONTMETRICS fm = Metrics(hps);
+    const std::vector<POINTL> inked = Inked();
+    ASSERT_FALSE(inked.empty());
+    LONG top = start.y, left = start.x;
+    for (const POINTL& p : inked) {
+        // Above the baseline means to the left once turned.
+        EXPECT_LE(p.x, start.x + 1) << p.x << "," << p.y;
+        EXPECT_GE(p.x, start.x - fm.lMaxAscender - 1) << p.x << "," << p.y;
+        EXPECT_GE(p.y, start.y - 1) << p.x << "," << p.y;
+        EXPECT_LE(p.y, start.y + length + 1) << p.x << "," << p.y;
+        top = std::max(top, p.y);
+        left = std::min(left, p.x);
+    }
+    EXPECT_GT(top, start.y + length - fm.lEmHeight / 4);
+    EXPECT_LT(left, start.x - fm.lEmHeight / 2);
+}
+
+TEST_F(GpiSurfaceTest, LargeTextOnADenseScreenDrawsTheSameEveryPaint)
+{
+    MakeSurface(200, 100, 2.0);
+    UseLargeFont(hps);
+    const RECTL all{0, 0, 200, 100};
+    const POINTL start{20, 30};
+    GpiSetColor(hps, CLR_RED);
+    GpiCharStringAt(hps, &start, 2, "12");
+    const QImage first = surface.image.copy();
+    WinFillRect(hps, &all, CLR_WHITE);
+    GpiCharStringAt(hps, &start, 2, "12");
+    EXPECT_EQ(surface.image, first);
+
+    // Another colour or place is not taken for the same drawing.
+    WinFillRect(hps, &all, CLR_WHITE);
+    GpiSetColor(hps, CLR_BLUE);
+    GpiCharStringAt(hps, &start, 2, "12");
+    bool blue = false;
+    for (const POINTL& p : Inked())
+        blue = blue || (Pixel(p.x, p.y).blue() > 200 && Pixel(p.x, p.y).red() < 100);
+    EXPECT_TRUE(blue);
+    WinFillRect(hps, &all, CLR_WHITE);
+    const POINTL moved{60, 50};
+    GpiCharStringAt(hps, &moved, 2, "12");
+    LONG bottom = surface.height, left = surface.width;
+    for (const POINTL& p : Inked()) {
+        bottom = std::min(bottom, p.y);
+        left = std::min(left, p.x);
+    }
+    EXPECT_EQ(bottom, moved.y);
+    EXPECT_GE(left, moved.x);
+    EXPECT_LT(left, moved.x + 10);
+}
+
 const TextInkCase TextInkCases[] = {
     {"default_plain", 1.0, false},
     {"default_double_density", 2.0, false},

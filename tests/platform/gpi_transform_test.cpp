@@ -199,24 +199,4 @@ TEST_F(GpiSurfaceTest, RotatedTextRecordsItsAngleAndTurnedStart)
     EXPECT_TRUE(SamePoint(Last().points[0], {87, 50}));
 }
 
-TEST_F(GpiSurfaceTest, QuarterTurnedTextInksUpwardFromItsStart)
-{
-    const POINTL start{100, 20};
-    RotateAbout(hps, 90, start);
-    GpiCharStringAt(hps, &start, 5, "MMMMM");
-    const LONG length = Last().points[1].y - start.y;
-    ASSERT_GT(length, 30);
-    const std::vector<POINTL> inked = Inked();
-    ASSERT_FALSE(inked.empty());
-    LONG top = start.y;
-    for (const POINTL& p : inked) {
-        // Above the baseline means to the left once turned.
-        EXPECT_LE(p.x, start.x + 4) << p.x << "," << p.y;
-        EXPECT_GE(p.y, start.y - 1) << p.x << "," << p.y;
-        EXPECT_LE(p.y, start.y + length + 1) << p.x << "," << p.y;
-        top = std::max(top, p.y);
-    }
-    EXPECT_GT(top, start.y + length - 4);
-}
-
 }  // namespace
