@@ -30,5 +30,5 @@ HWND LoadAndAssociate(HWND dialog, const NotebookPage* page, const PAGESELECTNOT
 void ReportNotebookError(PCSZ format, ...) __attribute__((format(printf, 1, 2)));
 // The low 16 bits of the last error of the window's anchor block, for "RC(%X)".
 unsigned NotebookErrorCode(HWND hwnd);
-// Notebook messages answer -1 (BOOKERR_INVALID_PARAMETERS) for a page they do not know.
-inline bool IsBookError(MRESULT result) { return LONGFROMMR(result) == 0xFFFFFFFFUL; }
+// Notebook queries answer BOOKERR_INVALID_PARAMETERS for a page they do not know.
+inline bool IsBookError(MRESULT result) { return LONGFROMMR(result) == BOOKERR_INVALID_PARAMETERS; }

@@ -15,7 +15,7 @@ void TurnPastHeading(HWND notebook, const PAGESELECTNOTIFY* notify)
         target = LONGFROMMR(WinSendMsg(notebook, BKM_QUERYPAGEID, MPFROMLONG(notify->ulPageIdNew),
                                        MPFROM2SHORT(BKA_PREV, BKA_MAJOR)));
     }
-    if (target == 0xFFFFFFFFUL) {
+    if (target == BOOKERR_INVALID_PARAMETERS) {
         ReportNotebookError("SetNBPage BKM_QUERYPAGEID Invalid page specified");
     } else if (target != 0 && !WinSendMsg(notebook, BKM_TURNTOPAGE, MPFROMLONG(target), MPVOID())) {
         ReportNotebookError("BKM_TURNTOPAGE RC(%X)", NotebookErrorCode(notebook));
