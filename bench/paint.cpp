@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,8 @@ void Start()
     if (Started)
         return;
     Started = true;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
         return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
     });

@@ -269,8 +269,11 @@ int main(int argc, char** argv)
     pmtest::AttachJournal(MainPS, "main", nullptr);
     pmtest::AttachJournal(TeacherPS, "teacher", nullptr);
 
+    std::string lines = journal.ToJsonLines();
+    if (!lines.empty() && lines.back() != '\n')
+        lines += '\n';
     int result = 0;
-    if (!options.journal.empty() && !WriteFile(options.journal, journal.ToJsonLines())) {
+    if (!options.journal.empty() && !WriteFile(options.journal, lines)) {
         std::fprintf(stderr, "quizzle-render: cannot write the journal '%s'\n", options.journal.c_str());
         result = 1;
     }
