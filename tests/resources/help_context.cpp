@@ -3,8 +3,12 @@
 #include <ostream>
 #include <string>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "help_fixture.h"
 #include "platform/HelpHook.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -125,6 +129,28 @@ TEST_F(HelpContext, ItemOfAPullDownMenu)
     ASSERT_NE(item.hwndSubMenu, 0u);
     EXPECT_TRUE(HelpForMenuItem(item.hwndSubMenu, 9100));
     EXPECT_EQ(Events(), Strings{"help panel 2940"});
+}
+
+TEST_F(HelpContext, WmHelpDefaultProcessingHelpsTheFocusedControl)
+{
+    StartHelp();
+    const HWND button = Child(client, 1100);
+    ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, button));
+    WinSendMsg(client, WM_HELP, nullptr, nullptr);
+    EXPECT_EQ(Events(), Strings{"help panel 2220"});
+}
+
+TEST_F(HelpContext, F1KeyHelpsTheFocusedControl)
+{
+    StartHelp();
+    const HWND button = Child(client, 1300);
+    ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, button));
+    Window* w = WindowFromHandle(button);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->widget, nullptr);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w->widget, &f1);
+    EXPECT_EQ(Events(), Strings{"help panel 2240"});
 }
 
 TEST_F(HelpContext, NothingWithoutAnAssociatedInstance)

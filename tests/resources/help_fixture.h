@@ -33,7 +33,8 @@ protected:
         hmq = WinCreateMsgQueue(hab, 0);
         ASSERT_TRUE(WinRegisterClass(hab, "HelpTestClient", ClientProc, 0, 0));
         ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU;
-        frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "HelpTestClient", "Help test", 0, 0, 1, &client);
+        frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "HelpTestClient", "Help test", WS_VISIBLE, 0, 1,
+                                   &client);
         ASSERT_NE(frame, 0u);
         ASSERT_NE(client, 0u);
         pmtest::SetModalHandler([](const pmtest::ModalRequest&) -> ULONG { return MBID_OK; });
