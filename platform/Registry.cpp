@@ -106,6 +106,15 @@ const WindowClass* FindClass(PCSZ cls)
     return Lookup(cls);
 }
 
+const WindowClass* FindClassByKey(LHANDLE key)
+{
+    for (const WindowClass& c : Classes()) {
+        if (c.key == key)
+            return &c;
+    }
+    return nullptr;
+}
+
 LHANDLE ClassKeyOf(PCSZ cls)
 {
     const WindowClass* c = Lookup(cls);

@@ -19,6 +19,7 @@ struct WindowClass {
 };
 
 const WindowClass* FindClass(PCSZ cls);
+const WindowClass* FindClassByKey(LHANDLE key);
 void RegisterBuiltinClassWithText(PCSZ cls, ControlFactory factory, PFNWP proc, TextShower showText);
 void ForgetRegisteredClasses();
 bool IsBuiltinAtom(PCSZ cls);

@@ -290,7 +290,7 @@ Window* FrameOf(Window& w)
 
 void ShowWindowText(Window& w)
 {
-    if (const WindowClass* c = FindClass(reinterpret_cast<PCSZ>(w.classKey)); c && c->showText) {
+    if (const WindowClass* c = FindClassByKey(w.classKey); c && c->showText) {
         c->showText(w);
         return;
     }
