@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,16 +47,13 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     setObjectName("HelpViewer");
     setWindowTitle(title);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(760, 540);
+    resize(800, 560);
 
     back_ = new QPushButton(tr("&Back"));
     back_->setEnabled(false);
-    auto* contentsButton = new QPushButton(tr("&Contents"));
-    auto* indexButton = new QPushButton(tr("&Index"));
-    auto* searchButton = new QPushButton(tr("&Search"));
+    back_->setToolTip(tr("Back to the panel before (Alt+Left)"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {back_, contentsButton, indexButton, searchButton})
-        buttons->addWidget(b);
+    buttons->addWidget(back_);
     buttons->addStretch(1);
 
     contents_ = new QTreeWidget;
@@ -63,6 +61,7 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     contents_->setObjectName("HelpContents");
 
     indexFilter_ = new QLineEdit;
+    indexFilter_->setObjectName("HelpIndexFilter");
     indexFilter_->setPlaceholderText(tr("Type a word to find"));
     indexFilter_->setClearButtonEnabled(true);
     index_ = new QListWidget;
@@ -74,6 +73,7 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     indexLayout->addWidget(index_);
 
     searchText_ = new QLineEdit;
+    searchText_->setObjectName("HelpSearchText");
     searchText_->setPlaceholderText(tr("Words to search for"));
     searchText_->setClearButtonEnabled(true);
     results_ = new QListWidget;
@@ -85,9 +85,9 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     searchLayout->addWidget(results_);
 
     tabs_ = new QTabWidget;
-    tabs_->addTab(contents_, tr("Contents"));
-    tabs_->addTab(indexPage, tr("Index"));
-    tabs_->addTab(searchPage, tr("Search"));
+    tabs_->addTab(contents_, tr("&Contents"));
+    tabs_->addTab(indexPage, tr("&Index"));
+    tabs_->addTab(searchPage, tr("&Search"));
 
     text_ = new QTextBrowser;
     text_->setObjectName("HelpText");
@@ -99,7 +99,7 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     splitter->addWidget(text_);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
-    splitter->setSizes({220, 540});
+    splitter->setSizes({260, 500});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -109,9 +109,6 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     BuildIndex();
 
     connect(back_, &QPushButton::clicked, this, [this] { Back(); });
-    connect(contentsButton, &QPushButton::clicked, this, [this] { ShowTab(Tab::Contents); });
-    connect(indexButton, &QPushButton::clicked, this, [this] { ShowTab(Tab::Index); });
-    connect(searchButton, &QPushButton::clicked, this, [this] { ShowTab(Tab::Search); });
     connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
     connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
         ShowPanel(item->data(0, PanelRole).toUInt());
@@ -126,10 +123,37 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     connect(searchText_, &QLineEdit::returnPressed, this, [this] { OpenFirstSearchResult(); });
     connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { OpenItem(item); });
 
+    indexFilter_->installEventFilter(this);
+    searchText_->installEventFilter(this);
+
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::hide);
     auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
     connect(back, &QShortcut::activated, this, [this] { Back(); });
+}
+
+// Up and Down in a filter box move through the list below it, so the
+// keyboard never has to leave the box.
+bool Viewer::eventFilter(QObject* watched, QEvent* event)
+{
+    QListWidget* list = watched == indexFilter_ ? index_ : watched == searchText_ ? results_ : nullptr;
+    if (list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            int row = list->currentRow();
+            const int step = key == Qt::Key_Down ? 1 : -1;
+            for (int next = row + step; next >= 0 && next < list->count(); next += step) {
+                if (!list->item(next)->isHidden()) {
+                    row = next;
+                    break;
+                }
+            }
+            if (row >= 0)
+                list->setCurrentRow(row);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::string Viewer::TitleOf(uint16_t id) const
@@ -164,9 +188,13 @@ void Viewer::BuildIndex()
     };
     std::vector<Entry> entries;
     for (const Panel& panel : library_.panels) {
-        entries.push_back({Utf8(panel.title), panel.id});
-        for (const std::string& keyword : panel.keywords)
-            entries.push_back({Utf8(keyword), panel.id});
+        const QString title = Utf8(panel.title);
+        entries.push_back({title, panel.id});
+        for (const std::string& keyword : panel.keywords) {
+            const QString text = Utf8(keyword);
+            if (QString::compare(text, title, Qt::CaseInsensitive) != 0)
+                entries.push_back({text, panel.id});
+        }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;

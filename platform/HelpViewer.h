@@ -45,6 +45,9 @@ public:
     bool OpenFirstIndexEntry();
     bool OpenFirstSearchResult();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildContents();
     void BuildIndex();

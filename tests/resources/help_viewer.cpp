@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -121,6 +124,32 @@ TEST_F(HelpViewer, IndexIsSortedAndFilters)
     EXPECT_FALSE(viewer->OpenFirstIndexEntry());
     viewer->SetIndexFilter("");
     EXPECT_EQ(viewer->IndexEntries(), all);
+}
+
+TEST_F(HelpViewer, IndexIsUsedFromTheKeyboard)
+{
+    viewer->ShowTab(help::Viewer::Tab::Index);
+    auto* filter = viewer->findChild<QLineEdit*>("HelpIndexFilter");
+    ASSERT_NE(filter, nullptr);
+    auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(filter, &event);
+    };
+    viewer->SetIndexFilter("save as");
+    EXPECT_EQ(viewer->IndexEntries(), (QStringList{"Save as", "Save as dialog", "Save as...", "The Save as dialog"}));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(viewer->CurrentPanel(), 4210u);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_EQ(viewer->CurrentPanel(), 2250u);
+}
+
+TEST_F(HelpViewer, IndexListsATitleOnceEvenWhenAKeywordRepeatsIt)
+{
+    EXPECT_EQ(viewer->IndexEntries().count("Save"), 1);
+    EXPECT_EQ(viewer->IndexEntries().count("Delete"), 1);
 }
 
 TEST_F(HelpViewer, SearchFindsPanelsWithEveryWord)
