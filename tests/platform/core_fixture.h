@@ -42,6 +42,14 @@ struct Seen {
 };
 
 class CoreTest : public ::testing::Test {
+public:
+    // Records every message, then does the default processing.
+    static MRESULT RecordingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+    {
+        Log().push_back({hwnd, msg, mp1, mp2});
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+
 protected:
     void SetUp() override
     {
@@ -90,12 +98,6 @@ protected:
             n += s.hwnd == hwnd && s.msg == msg;
         return n;
     }
-    static MRESULT RecordingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-    {
-        Log().push_back({hwnd, msg, mp1, mp2});
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    }
-
     HWND CreateClient(HWND parent, LONG x, LONG y, LONG cx, LONG cy, ULONG style = WS_VISIBLE, ULONG id = 1)
     {
         if (!registered) {
