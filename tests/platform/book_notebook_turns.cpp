@@ -150,6 +150,24 @@ TEST_F(NotebookTurnsTest, AutoSizedPagesFillThePageAreaAndFollowTheNotebook)
     EXPECT_EQ(pos.y + pos.cy, 300 - area.top());
 }
 
+TEST_F(NotebookTurnsTest, ShowingTheNotebookAgainPutsAMovedPageBack)
+{
+    const HWND page = NewPageWindow();
+    ASSERT_TRUE(SetPageWindow(a, page));
+    SWP placed;
+    WinQueryWindowPos(page, &placed);
+    // A page dialog that centres itself while the notebook is hidden.
+    WinShowWindow(owner, FALSE);
+    WinSetWindowPos(page, 0, placed.x + 40, placed.y - 30, 0, 0, SWP_MOVE);
+    WinShowWindow(owner, TRUE);
+    SWP now;
+    WinQueryWindowPos(page, &now);
+    EXPECT_EQ(now.x, placed.x);
+    EXPECT_EQ(now.y, placed.y);
+    EXPECT_EQ(now.cx, placed.cx);
+    EXPECT_EQ(now.cy, placed.cy);
+}
+
 TEST_F(NotebookTurnsTest, PageWindowRequestsAreChecked)
 {
     EXPECT_EQ(LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(0x12345678UL), nullptr)), Invalid);
