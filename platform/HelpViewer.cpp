@@ -1,5 +1,6 @@
 #include "platform/HelpViewer.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -128,6 +130,8 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::hide);
+    auto* usingHelp = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(usingHelp, &QShortcut::activated, this, [this] { ShowPanel(library_.usingHelpPanel); });
     auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
     connect(back, &QShortcut::activated, this, [this] { Back(); });
 }
@@ -358,8 +362,14 @@ void Viewer::OpenItem(QListWidgetItem* item)
         ShowPanel(item->data(PanelRole).toUInt());
 }
 
+// Help asked for from a modal dialog must be usable while that dialog is
+// open: a window that belongs to the modal window is not blocked by it.
 void Viewer::Present()
 {
+    QWindow* modal = QGuiApplication::modalWindow();
+    winId();
+    if (QWindow* own = windowHandle())
+        own->setTransientParent(modal != own ? modal : nullptr);
     if (isMinimized())
         showNormal();
     show();

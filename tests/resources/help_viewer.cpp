@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -89,6 +91,28 @@ TEST_F(HelpViewer, AltLeftGoesBackAndEscapeCloses)
     EXPECT_FALSE(viewer->isVisible());
     ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2210), MPFROMSHORT(HM_RESOURCEID)), 0u);
     EXPECT_TRUE(viewer->isVisible()) << "a closed viewer comes back for the next panel";
+}
+
+TEST_F(HelpViewer, F1InTheViewerExplainsTheViewer)
+{
+    QShortcut* f1 = Shortcut(QKeySequence(Qt::Key_F1));
+    ASSERT_NE(f1, nullptr);
+    emit f1->activated();
+    EXPECT_EQ(viewer->CurrentPanel(), help::FindInstance(instance)->library.usingHelpPanel);
+}
+
+TEST_F(HelpViewer, HelpFromAModalWindowBelongsToIt)
+{
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_EQ(QGuiApplication::modalWindow(), modal.windowHandle());
+    ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(4163), MPFROMSHORT(HM_RESOURCEID)), 0u);
+    EXPECT_EQ(viewer->windowHandle()->transientParent(), modal.windowHandle());
+
+    modal.hide();
+    ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2101), MPFROMSHORT(HM_RESOURCEID)), 0u);
+    EXPECT_EQ(viewer->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(HelpViewer, ContentsHoldEveryPanelOnce)
