@@ -1,6 +1,8 @@
 #pragma once
 // The profile file commands' own pieces, shared by their files.
 
+#include <cstddef>
+
 #include "platform/platform.h"
 
 // Save stamps this version; Open rejects files older than 2.2.
@@ -20,5 +22,7 @@ constexpr double OldestProfileVersion = 2.2;
 BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen);
 // Stamps the version and replaces the file's first 536 bytes with the record.
 void WriteProfile(PCSZ fileName);
+// The name as the title shows it: each character in code page 437, or '?'.
+void FileNameToCp437(PCSZ name, PSZ text, size_t size);
 // Brings every range field into the limits of the spin button that edits it.
 void ClampProfileRanges();

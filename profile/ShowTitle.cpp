@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "profile/ProfileFile.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
 
@@ -12,8 +13,9 @@ void ShowTitle(HWND frame)
     CHAR separator[10] = "";
     WinLoadString(AnchorBlock, NULLHANDLE, 2, sizeof(product), product);
     WinLoadString(AnchorBlock, NULLHANDLE, 8, sizeof(separator), separator);
+    CHAR name[ProfilePathSize];
+    FileNameToCp437(CurrentFileName, name, sizeof(name));
     CHAR title[sizeof(product) + sizeof(separator) + ProfilePathSize];
-    snprintf(title, sizeof(title), "%s%s%s", product, separator,
-             CurrentFileName[0] != '\0' ? CurrentFileName : DefaultStudentName);
+    snprintf(title, sizeof(title), "%s%s%s", product, separator, name[0] != '\0' ? name : DefaultStudentName);
     WinSetWindowText(WinWindowFromID(frame, FID_TITLEBAR), title);
 }

@@ -366,3 +366,27 @@ TEST_F(ProfileTest, TitleShowsALongPathWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// File names are UTF-8; the title shows each character in its code page 437 form.
+TEST_F(ProfileTest, TitleShowsAccentedNamesInTheTitlesCodePage)
+{
+    std::string path = Path("Zo\xC3\xAB \xC3\x87\xC3\xA9line \xE2\x82\xAC.prf");  // "Zoë Céline €.prf"
+    ChooseFile(path);
+    SaveProfileAs();
+    EXPECT_EQ(ReadFile(path).size(), 536u);
+    EXPECT_STREQ(CurrentFileName, path.c_str());
+    EXPECT_EQ(Title(), "Quizzle - " + folder + "/Zo\x89 \x80\x82line ?.prf");
+}
+
+TEST_F(ProfileTest, TitleShowsBytesThatAreNoCharacterAsQuestionMarks)
+{
+    std::string path = Path("bad\xFF\xC3name.prf");
+    ChooseFile(path);
+    SaveProfileAs();
+    EXPECT_EQ(ReadFile(path).size(), 536u);
+    EXPECT_EQ(Title(), "Quizzle - " + folder + "/bad??name.prf");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <cstddef>
+#include <iterator>
+
+#include "profile/ProfileFile.h"
+
+namespace {
+
+// The characters of the code page's upper half, 0x80 to 0xFF.
+const char32_t UpperHalf[] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320,
+    0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+static_assert(std::size(UpperHalf) == 128);
+
+char FromUnicode(char32_t c)
+{
+    if (c < 0x80) {
+        return static_cast<char>(c);
+    }
+    for (size_t i = 0; i < 128; i++) {
+        if (UpperHalf[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+// One UTF-8 sequence at s: its length, or 0 when it is malformed.
+size_t DecodeUtf8(const unsigned char* s, char32_t* c)
+{
+    size_t length;
+    char32_t lowest;
+    if (s[0] < 0x80) {
+        *c = s[0];
+        return 1;
+    } else if ((s[0] & 0xE0) == 0xC0) {
+        length = 2;
+        lowest = 0x80;
+        *c = s[0] & 0x1F;
+    } else if ((s[0] & 0xF0) == 0xE0) {
+        length = 3;
+        lowest = 0x800;
+        *c = s[0] & 0x0F;
+    } else if ((s[0] & 0xF8) == 0xF0) {
+        length = 4;
+        lowest = 0x10000;
+        *c = s[0] & 0x07;
+    } else {
+        return 0;
+    }
+    for (size_t i = 1; i < length; i++) {
+        if ((s[i] & 0xC0) != 0x80) {
+            return 0;
+        }
+        *c = (*c << 6) | (s[i] & 0x3F);
+    }
+    if (*c < lowest || *c > 0x10FFFF) {
+        return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+// File names are the system's UTF-8 bytes; window texts are code page 437.
+void FileNameToCp437(PCSZ name, PSZ text, size_t size)
+{
+    if (size == 0) {
+        return;
+    }
+    const auto* in = reinterpret_cast<const unsigned char*>(name);
+    size_t out = 0;
+    while (*in != '\0' && out + 1 < size) {
+        char32_t c;
+        size_t length = DecodeUtf8(in, &c);
+        if (length == 0) {
+            text[out++] = '?';
+            in++;
+            continue;
+        }
+        text[out++] = FromUnicode(c);
+        in += length;
+    }
+    text[out] = '\0';
+}
