@@ -15,9 +15,26 @@ void ResizeMainFrame(LONG cx, LONG cy)
     PumpMessages();
 }
 
+// The layout values the main window computes at creation and resize; a paint
+// leaves the plain font metrics in CharHeight and CharWidth afterwards.
+struct Layout {
+    LONG charHeight;
+    LONG charWidth;
+};
+
+Layout LayoutValues()
+{
+    HPS hps = WinGetPS(MainClient);
+    FONTMETRICS metrics{};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    WinReleasePS(hps);
+    return {metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2, metrics.lEmInc};
+}
+
 void ExpectLayout()
 {
-    RECTL client;
+    const auto [CharHeight, CharWidth] = LayoutValues();
+    RECTL client{};
     WinQueryWindowRect(MainClient, &client);
     SWP next = PositionOf(WinWindowFromID(MainClient, 1));
     SWP answer = PositionOf(WinWindowFromID(MainClient, 26));
@@ -37,15 +54,17 @@ void ExpectLayout()
     EXPECT_EQ(teacher.cy, 4 * CharHeight);
 }
 
-TEST_F(ShellTest, LayoutValuesComeFromTheDefaultFont)
+TEST_F(ShellTest, LayoutValuesComeFromTheDefaultFontAndPaintingLeavesItsMetrics)
 {
-    Start();
+    ASSERT_EQ(QuizzleStart(), 0);
+    EXPECT_EQ(CharHeight, LayoutValues().charHeight);
+    EXPECT_EQ(CharWidth, LayoutValues().charWidth);
+    WinSendMsg(MainClient, WM_PAINT, MPVOID(), MPVOID());
     HPS hps = WinGetPS(MainClient);
     FONTMETRICS metrics{};
     GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
     WinReleasePS(hps);
-    EXPECT_EQ(CharHeight, metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2);
-    EXPECT_EQ(CharWidth, metrics.lEmInc);
+    EXPECT_EQ(CharHeight, metrics.lMaxBaselineExt);
 }
 
 TEST_F(ShellTest, ButtonsAndTeacherWindowArePlacedAtStart)
