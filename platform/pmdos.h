@@ -62,7 +62,8 @@ APIRET DosClose(HFILE hFile);
 // held beyond its first cb bytes, is flushed to the disk, gets the old file's
 // permissions (a new file gets those of a newly created one) and is renamed
 // over the old file. A symbolic link keeps pointing at the file it named. An
-// old file that may not be written is not replaced (ERROR_ACCESS_DENIED). On
+// old file that this user may not both read and write is not replaced
+// (ERROR_ACCESS_DENIED). On
 // failure the old file is untouched, the temporary file is removed and the
 // result is ERROR_DISK_FULL, ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND,
 // ERROR_READ_FAULT (the old file could not be read), ERROR_OPEN_FAILED or
