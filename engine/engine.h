@@ -13,8 +13,10 @@ extern Fraction AnswerValue;
 extern double AnswerReal;
 
 void SelectQuestion();
+// Uniform in lo ... hi; lo without a draw when hi <= lo, else exactly one draw.
 LONG RandomInRange(LONG lo, LONG hi);
-// The program's random stream: uniformly distributed 0 ... 32767.
+// The program's random stream: uniformly distributed 0 ... 32767. Start-up
+// seeds it once from the clock; tests and tools seed it to repeat questions.
 int QuizzleRand();
 void QuizzleSeed(uint32_t seed);
 
