@@ -71,33 +71,36 @@ FontMatch MatchFace(const char* faceName, USHORT fsSelection, double pixelSize)
     const QString requested = QString::fromLatin1(faceName ? faceName : "", faceName ? int(strnlen(faceName, FACESIZE)) : 0);
     bool bold = (fsSelection & FATTR_SEL_BOLD) != 0;
     bool italic = (fsSelection & FATTR_SEL_ITALIC) != 0;
+    // Known face names first: a system may have a Courier of its own that is
+    // no outline font.
+    const QString base = SplitStyle(requested, bold, italic);
     FontMatch match;
-    if (Installed(requested.trimmed())) {
+    for (const FaceAlias& alias : Aliases) {
+        if (base.compare(QLatin1String(alias.name), Qt::CaseInsensitive) != 0)
+            continue;
+        QString family = QLatin1String(alias.families[2]);
+        for (const char* candidate : alias.families) {
+            if (Installed(QLatin1String(candidate))) {
+                family = QLatin1String(candidate);
+                break;
+            }
+        }
+        match.font = BaseFont(family, alias.hint, pixelSize);
+        match.exact = true;
+        break;
+    }
+    if (!match.exact && Installed(requested.trimmed())) {
+        bold = (fsSelection & FATTR_SEL_BOLD) != 0;
+        italic = (fsSelection & FATTR_SEL_ITALIC) != 0;
         match.font = BaseFont(requested.trimmed(), QFont::AnyStyle, pixelSize);
         match.exact = true;
-    } else {
-        const QString base = SplitStyle(requested, bold, italic);
-        for (const FaceAlias& alias : Aliases) {
-            if (base.compare(QLatin1String(alias.name), Qt::CaseInsensitive) != 0)
-                continue;
-            QString family = QLatin1String(alias.families[2]);
-            for (const char* candidate : alias.families) {
-                if (Installed(QLatin1String(candidate))) {
-                    family = QLatin1String(candidate);
-                    break;
-                }
-            }
-            match.font = BaseFont(family, alias.hint, pixelSize);
-            match.exact = true;
-            break;
-        }
-        if (!match.exact && Installed(base)) {
-            match.font = BaseFont(base, QFont::AnyStyle, pixelSize);
-            match.exact = true;
-        }
-        if (!match.exact)
-            match.font = BaseFont(QStringLiteral("DejaVu Sans"), QFont::SansSerif, pixelSize);
     }
+    if (!match.exact && Installed(base)) {
+        match.font = BaseFont(base, QFont::AnyStyle, pixelSize);
+        match.exact = true;
+    }
+    if (!match.exact)
+        match.font = BaseFont(QStringLiteral("DejaVu Sans"), QFont::SansSerif, pixelSize);
     match.font.setBold(bold);
     match.font.setItalic(italic);
     match.font.setUnderline((fsSelection & FATTR_SEL_UNDERSCORE) != 0);

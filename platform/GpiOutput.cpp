@@ -5,12 +5,12 @@
 
 #include "platform/Colors.h"
 
-QTransform ShapeFlip(LONG surfaceHeight)
+QTransform CentreFlip(LONG surfaceHeight)
 {
     return QTransform(1, 0, 0, -1, 0.5, double(surfaceHeight) - 0.5);
 }
 
-QTransform TextFlip(LONG surfaceHeight)
+QTransform EdgeFlip(LONG surfaceHeight)
 {
     return QTransform(1, 0, 0, -1, 0, double(surfaceHeight));
 }

@@ -12,9 +12,11 @@
 
 // Shapes are drawn through pixel centres so that one-pixel lines are sharp and
 // cover exactly the pixels between their end points, at any device pixel ratio.
-QTransform ShapeFlip(LONG surfaceHeight);
-// Text baselines lie on pixel edges: the glyphs stand on the pixel row of y.
-QTransform TextFlip(LONG surfaceHeight);
+QTransform CentreFlip(LONG surfaceHeight);
+// Text baselines lie on pixel edges: the glyphs stand on the pixel row of y,
+// and a filled rectangle covers the pixels from its lower left corner up to
+// but not including its upper right one.
+QTransform EdgeFlip(LONG surfaceHeight);
 
 QPointF ToDevice(const PresentationSpace& ps, POINTL world);
 POINTL RoundPoint(QPointF p);
@@ -32,13 +34,15 @@ void DegreesSinCos(double degrees, double& sine, double& cosine);
 // The uniform scale of a transform (radii of circles drawn through it).
 double TransformScale(const QTransform& transform);
 
-enum class Layer { Shapes, Text };
+// Shapes are drawn through pixel centres, text and filled rectangles from
+// pixel edges (the flips above).
+enum class PixelGrid { Centres, Edges };
 
 // Runs paint with a painter on the surface image whose transform takes PM
 // device coordinates through toDevice to the image; does nothing when the
 // space has no image to draw on.
 template <class Paint>
-void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, Layer layer, Paint&& paint)
+void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid grid, Paint&& paint)
 {
     Surface* surface = ps.surface();
     if (!surface || surface->image.isNull())
@@ -49,7 +53,7 @@ void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, Layer lay
         // draws them; finer images smooth them.
         painter.setRenderHint(QPainter::Antialiasing, surface->image.devicePixelRatio() > 1);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const QTransform flip = layer == Layer::Text ? TextFlip(surface->height) : ShapeFlip(surface->height);
+        const QTransform flip = grid == PixelGrid::Edges ? EdgeFlip(surface->height) : CentreFlip(surface->height);
         painter.setTransform(toDevice * flip);
         paint(painter);
     }

@@ -51,7 +51,7 @@ LONG GpiStrokePath(HPS hps, LONG idPath, ULONG)
         toDevice = QTransform::fromTranslate(-0.25, 0.25);
     else if (width % 2 == 0)
         toDevice = QTransform::fromTranslate(-0.5, 0.5);
-    PaintOnSurface(*ps, toDevice, Layer::Shapes, [&](QPainter& painter) {
+    PaintOnSurface(*ps, toDevice, PixelGrid::Centres, [&](QPainter& painter) {
         QPen pen = LinePen(*ps, width > 0 ? width : 1);
         if (pen.style() != Qt::NoPen) {
             pen.setCapStyle(Qt::FlatCap);

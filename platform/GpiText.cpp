@@ -55,10 +55,10 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
     }
     // Glyphs are laid out with y downward from the start on the baseline.
     const QTransform toDevice = QTransform::fromScale(1, -1) * QTransform::fromTranslate(start.x, start.y) * ps.model;
-    PaintOnSurface(ps, toDevice, Layer::Text, [&](QPainter& painter) {
+    PaintOnSurface(ps, toDevice, PixelGrid::Edges, [&](QPainter& painter) {
         if (clip) {
             const QTransform glyphs = painter.transform();
-            painter.setTransform(ps.model * TextFlip(ps.surface()->height));
+            painter.setTransform(ps.model * EdgeFlip(ps.surface()->height));
             painter.setClipRect(*clip);
             painter.setTransform(glyphs);
         }

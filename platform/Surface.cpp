@@ -11,6 +11,9 @@ namespace {
 // Device context handles come from their own range, apart from other handles.
 constexpr HDC FirstDC = 0x40000000;
 
+// Qt's painter works on images up to this many pixels a side.
+constexpr double MaxImageSide = 32767;
+
 struct DCRegistry {
     std::unordered_map<HDC, Surface*> contexts;
     HDC next = FirstDC;
@@ -34,9 +37,14 @@ void Surface::Resize(LONG cx, LONG cy, qreal dpr)
         image = QImage();
         return;
     }
-    // A surface too large to allocate stays null: drawing then reaches only
+    // A surface too large to paint on stays null: drawing then reaches only
     // the journal.
-    image = QImage(int(std::ceil(width * dpr)), int(std::ceil(height * dpr)), QImage::Format_ARGB32_Premultiplied);
+    const double pixelsX = std::ceil(width * dpr), pixelsY = std::ceil(height * dpr);
+    if (pixelsX > MaxImageSide || pixelsY > MaxImageSide) {
+        image = QImage();
+        return;
+    }
+    image = QImage(int(pixelsX), int(pixelsY), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return;
     image.setDevicePixelRatio(dpr);

@@ -210,3 +210,17 @@ INSTANTIATE_TEST_SUITE_P(Calls, ForcedFailureTest, ::testing::ValuesIn(FailureCa
                          [](const auto& info) { return std::string(info.param.call); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(GpiSurfaceTest, SurfaceTooLargeToPaintOnOnlyRecords)
+{
+    surface.Resize(0x7FFFFFFF, 100, 16);
+    EXPECT_TRUE(surface.image.isNull());
+    EXPECT_EQ(surface.width, 0x7FFFFFFF);
+    const POINTL to{5, 5};
+    EXPECT_EQ(GpiLine(hps, &to), GPI_OK);
+    EXPECT_EQ(journal.entries.size(), 1u);
+}
+
+}  // namespace
