@@ -265,6 +265,15 @@
 #define BKM_QUERYPAGESTYLE 0x0365
 #define BKM_QUERYSTATUSLINETEXT 0x0366
 
+// The notebook: the first page inserted is on top until a turn. Every
+// BKM_TURNTOPAGE, also to the page already on top, and every turn by a tab,
+// a page button or a key (Ctrl or Alt with PgUp/PgDn; Alt with a tab's "~"
+// letter) sends WM_CONTROL(MPFROM2SHORT(id, BKN_PAGESELECTED),
+// &PAGESELECTNOTIFY) to the owner once the new page is on top. BKM_QUERYPAGEID
+// filters BKA_MAJOR/BKA_MINOR across the whole book. A page window set with
+// BKM_SETPAGEWINDOWHWND becomes the notebook's child and is shown only while
+// its page is on top; BKA_AUTOPAGESIZE sizes it to the page area.
+//
 // The answer of a notebook query for an unknown page or a bad request (a
 // page id, page data or page window query). Results are pointer-sized: test
 // LONGFROMMR(result) == BOOKERR_INVALID_PARAMETERS, never the full MRESULT.
