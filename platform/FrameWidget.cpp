@@ -16,10 +16,9 @@ namespace {
 // A push button of the dialog that Enter presses: the focused one, else the default one.
 QPushButton* ButtonForEnter(Window& dialog)
 {
-    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-        if (dialog.widget && dialog.widget->isAncestorOf(focused))
-            return focused;
-    }
+    QWidget* focus = dialog.widget ? dialog.widget->window()->focusWidget() : nullptr;
+    if (auto* focused = qobject_cast<QPushButton*>(focus); focused && dialog.widget->isAncestorOf(focused))
+        return focused;
     for (HWND child : dialog.children) {
         const Window* c = WindowFromHandle(child);
         if (c && IsClass(*c, WC_BUTTON) && (c->style & BS_DEFAULT) && (c->style & BS_PRIMARYSTYLES) == BS_PUSHBUTTON)

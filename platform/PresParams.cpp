@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/Cp437.h"
@@ -20,9 +19,13 @@ std::optional<QFont> FontFromPresParam(const char* fontNameSize)
     const char* dot = std::strchr(fontNameSize, '.');
     if (!dot || dot == fontNameSize || !dot[1])
         return std::nullopt;
-    char* end = nullptr;
-    const double points = std::strtod(fontNameSize, &end);
-    if (end != dot || !(points > 0 && points <= 512))
+    int points = 0;
+    for (const char* p = fontNameSize; p != dot; ++p) {
+        if (*p < '0' || *p > '9' || points > 512)
+            return std::nullopt;
+        points = points * 10 + (*p - '0');
+    }
+    if (points < 1 || points > 512)
         return std::nullopt;
     QFont font = MatchFace(dot + 1, 0, points).font;
     font.setPointSizeF(points);

@@ -43,6 +43,12 @@ struct Seen {
 
 class CoreTest : public ::testing::Test {
 public:
+    // Messages seen by RecordingProc, in order.
+    static std::vector<Seen>& Log()
+    {
+        static std::vector<Seen> log;
+        return log;
+    }
     // Records every message, then does the default processing.
     static MRESULT RecordingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     {
@@ -77,12 +83,6 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    // Messages seen by RecordingProc, in order.
-    static std::vector<Seen>& Log()
-    {
-        static std::vector<Seen> log;
-        return log;
-    }
     static std::vector<ULONG> Messages(HWND hwnd)
     {
         std::vector<ULONG> result;
