@@ -272,6 +272,44 @@ TEST_F(CalculatorTest, LeavesTheQuestionItsAnswerAndTheProfileAlone)
     EXPECT_EQ(std::memcmp(&StudentProfile, &profile, sizeof(profile)), 0);
 }
 
+struct LimitCase {
+    ULONG id;
+    LONG lower;
+    LONG upper;
+};
+
+const LimitCase LimitCases[] = {
+    {3001, -999, 999}, {3002, 0, 999}, {3003, 1, 999}, {3004, -999, 999}, {3005, 0, 999}, {3006, 1, 999},
+};
+
+// Values beyond the limits stop at them, so denominators entered stay at 1 or more.
+TEST_F(CalculatorTest, SpinButtonsHaveTheirLimits)
+{
+    std::vector<LONG> below, above;
+    bool allControls = true;
+    RunCalculator([&](HWND dialog) {
+        for (ULONG id = 3001; id <= 3017; ++id) {
+            allControls &= WinWindowFromID(dialog, id) != NULLHANDLE;
+        }
+        allControls &= WinWindowFromID(dialog, DID_CANCEL) != NULLHANDLE;
+        for (const LimitCase& limit : LimitCases) {
+            LONG value = 0;
+            WinSendDlgItemMsg(dialog, limit.id, SPBM_SETCURRENTVALUE, MPFROMLONG(static_cast<ULONG>(-5000)), MPVOID());
+            WinSendDlgItemMsg(dialog, limit.id, SPBM_QUERYVALUE, MPFROMP(&value), MPFROM2SHORT(0, SPBQ_DONOTUPDATE));
+            below.push_back(value);
+            WinSendDlgItemMsg(dialog, limit.id, SPBM_SETCURRENTVALUE, MPFROMLONG(5000), MPVOID());
+            WinSendDlgItemMsg(dialog, limit.id, SPBM_QUERYVALUE, MPFROMP(&value), MPFROM2SHORT(0, SPBQ_DONOTUPDATE));
+            above.push_back(value);
+        }
+    });
+    EXPECT_TRUE(allControls);
+    ASSERT_EQ(below.size(), std::size(LimitCases));
+    for (size_t i = 0; i < std::size(LimitCases); ++i) {
+        EXPECT_EQ(below[i], LimitCases[i].lower) << LimitCases[i].id;
+        EXPECT_EQ(above[i], LimitCases[i].upper) << LimitCases[i].id;
+    }
+}
+
 // Cancel dismisses the dialog with result 1; the test's own answer would be
 // DID_CANCEL (2) if it had stayed open.
 TEST_F(CalculatorTest, CancelDismissesWithOne)
