@@ -1,4 +1,4 @@
-#include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 #include <algorithm>
 #include <climits>
@@ -22,6 +22,10 @@ QWidget* CreateSpinButton(Window& self, const void*, const PRESPARAMS*)
 {
     const ULONG style = self.style;
     auto* spin = new QSpinBox;
+    // Plain digits, as the program's numbers are written.
+    QLocale digits = QLocale::c();
+    digits.setNumberOptions(QLocale::OmitGroupSeparator);
+    spin->setLocale(digits);
     spin->setRange(INT_MIN, INT_MAX);
     spin->setValue(0);
     spin->setAccelerated((style & SPBS_FASTSPIN) != 0);
