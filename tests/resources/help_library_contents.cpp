@@ -64,8 +64,9 @@ TEST(HelpLibraryContents, EveryLinkLeadsToAPanelAndEveryPanelIsIndexed)
         std::vector<help::MarkupFault> faults;
         for (const help::Block& block : help::ParseMarkup(panel.body, &faults)) {
             for (const help::Span& span : block.spans) {
-                if (span.kind == help::Span::Link)
+                if (span.kind == help::Span::Link) {
                     EXPECT_NE(library.Find(span.target), nullptr) << panel.id << " links to " << span.target;
+                }
             }
         }
         EXPECT_TRUE(faults.empty()) << panel.id;
