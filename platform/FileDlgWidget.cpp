@@ -53,12 +53,12 @@ void FileDialogWidget::accept()
 {
     const QStringList files = selectedFiles();
     if (!files.isEmpty() && !QFileInfo(files.first()).isDir()) {
-        char probe[CCHMAXPATH];
+        char probe[FDLG_MAXPATH];
         if (!StoreFileName(files.first(), probe, sizeof probe)) {
             QMessageBox::warning(this, windowTitle(),
                                  tr("The full name of this file is too long: at most %1 bytes fit, folders "
                                     "included. Choose a shorter name or another folder.")
-                                     .arg(CCHMAXPATH - 1));
+                                     .arg(FDLG_MAXPATH - 1));
             return;
         }
     }

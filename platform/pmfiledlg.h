@@ -20,6 +20,10 @@
 // Sent to the dialog procedure when the Help button is pressed; the answer is ignored.
 #define FDM_HELP 0x0A00
 
+// Room for any path the file system accepts, terminator included: the
+// system's CCHMAXPATH is shorter than a POSIX path may be.
+#define FDLG_MAXPATH 4096
+
 struct FILEDLG {
     ULONG cbSize;
     ULONG fl;
@@ -34,7 +38,7 @@ struct FILEDLG {
     PSZ pszIDrive;
     PSZ* papszIDriveList;
     HMODULE hMod;
-    CHAR szFullFile[CCHMAXPATH];
+    CHAR szFullFile[FDLG_MAXPATH];
     PSZ* papszFQFilename;
     ULONG ulFQFCount;
     USHORT usDlgId;

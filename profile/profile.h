@@ -5,9 +5,8 @@
 #include "platform/platform.h"
 #include "profile/StudentProfile.h"
 
-// Room for any path the system allows, terminator included; the system's own
-// CCHMAXPATH is shorter than what a POSIX file system accepts.
-constexpr ULONG ProfilePathSize = 4096;
+// Room for any path the file dialog can return, terminator included.
+constexpr ULONG ProfilePathSize = FDLG_MAXPATH;
 
 void NewProfile();
 void OpenProfile();

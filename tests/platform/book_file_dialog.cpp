@@ -234,7 +234,7 @@ TEST_F(FileDialogSetup, ANameTooLongForTheFieldIsRefusedWithAWord)
     const auto dialog = Make();
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->selectFile(QString::fromStdString(Path(std::string(CCHMAXPATH, 'n'))));
+    dialog->selectFile(QString::fromStdString(Path(std::string(FDLG_MAXPATH, 'n'))));
     QString warning;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

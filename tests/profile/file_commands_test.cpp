@@ -353,8 +353,9 @@ TEST_F(ProfileTest, CancelledOpenChangesNothing)
 TEST_F(ProfileTest, TitleShowsALongPathWhole)
 {
     std::string path = folder;
-    // As long as the file dialog's name field allows.
-    while (path.size() + strlen("/deeper-folder/student.prf") < CCHMAXPATH) {
+    // Far longer than the system's old 260-byte limit, with room left for the
+    // name of the temporary file that Save writes beside it.
+    while (path.size() + strlen("/deeper-folder/student.prf") + 64 < sizeof(FILEDLG::szFullFile)) {
         path += "/deeper-folder";
         ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
     }
