@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Cp437.h"
 #include "platform/Frame.h"
@@ -221,7 +222,11 @@ void FrameWidget::mouseMoveEvent(QMouseEvent* event)
     QRect g = dragGeometry;
     const int minimum = 2 * FrameBorder(*w) + FrameTitleHeight(*w) + 8;
     if (dragEdges == Title) {
-        g.moveTopLeft(dragGeometry.topLeft() + delta);
+        // Moved within the parent, so that it cannot be lost outside it.
+        const QSize room = parentWidget()->size() - dragGeometry.size();
+        const QPoint wanted = dragGeometry.topLeft() + delta;
+        g.moveTopLeft(QPoint(std::clamp(wanted.x(), 0, std::max(room.width(), 0)),
+                             std::clamp(wanted.y(), 0, std::max(room.height(), 0))));
     } else {
         if (dragEdges & Left)
             g.setLeft(std::min(dragGeometry.left() + delta.x(), dragGeometry.right() - minimum));

@@ -249,6 +249,24 @@ TEST_F(CoreChildFrameTest, DraggingTheTitleBarMovesItWithinTheParent)
     EXPECT_EQ(swp.cy, 100);
 }
 
+TEST_F(CoreChildFrameTest, DraggingStopsAtTheParentsEdges)
+{
+    QWidget* widget = WidgetOf(teacher);
+    const QPoint title(75, 8);
+    const QPoint start = widget->mapToGlobal(title);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(title), QPointF(start), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(title + QPoint(500, 300)), QPointF(start + QPoint(500, 300)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    SWP swp, parent;
+    WinQueryWindowPos(teacher, &swp);
+    WinQueryWindowPos(mainClient, &parent);
+    EXPECT_EQ(swp.x, parent.cx - 150);
+    EXPECT_EQ(swp.y, 0);
+}
+
 TEST_F(CoreChildFrameTest, DraggingTheBorderResizesAndTellsTheClient)
 {
     QWidget* widget = WidgetOf(teacher);
