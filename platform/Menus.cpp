@@ -1,10 +1,12 @@
 #include "platform/Menus.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "platform/Builtins.h"
+#include "platform/HelpHook.h"
 #include "platform/Registry.h"
 #include "platform/WindowTree.h"
 #include "platform/pmwin.h"
@@ -67,6 +69,33 @@ void Chosen(HWND menu, USHORT id)
                MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
+// F1 on a highlighted item asks for that item's help.
+class MenuHelpWatch : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        auto* popup = static_cast<QMenu*>(object);
+        const QVariant owner = popup->property("pmmenu");
+        MenuData* data = owner.isValid() ? DataOf(static_cast<HWND>(owner.toULongLong())) : nullptr;
+        if (!data || !popup->activeAction())
+            return false;
+        for (const MenuEntry& entry : data->items) {
+            if (entry.action == popup->activeAction())
+                return HelpForMenuItem(static_cast<HWND>(owner.toULongLong()), entry.id);
+        }
+        return false;
+    }
+};
+
+void WatchForHelp(QMenu* popup, HWND menu)
+{
+    static auto* watch = new MenuHelpWatch;
+    popup->setProperty("pmmenu", QVariant::fromValue<qulonglong>(menu));
+    popup->installEventFilter(watch);
+}
+
 HWND NewMenuWindow(HWND parent, USHORT id, HWND frame, bool system)
 {
     Window& w = NewWindow();
@@ -113,6 +142,7 @@ void AddItem(HWND menu, const MENUTEMPLATEITEM& item, HWND frame, bool system)
         entry.submenu = NewMenuWindow(menu, item.id, frame, system);
         MenuData* sub = DataOf(entry.submenu);
         sub->popup = new QMenu(label, HostWidget(frame));
+        WatchForHelp(sub->popup, entry.submenu);
         const HWND submenu = entry.submenu;
         const USHORT id = item.id;
         QObject::connect(sub->popup.data(), &QMenu::aboutToShow, [submenu, id, frame] {
