@@ -284,14 +284,10 @@ bool RunLoopUntil(const std::function<bool()>& done)
 ULONG RunModalLoop(Window& w)
 {
     const HWND hwnd = w.handle;
-    ++w.modalDepth;
     const bool dismissed = RunLoopUntil([hwnd] {
         const Window* current = WindowFromHandle(hwnd);
         return !current || current->dismissed;
     });
-    Window* current = WindowFromHandle(hwnd);
-    if (!current)
-        return DID_ERROR;
-    --current->modalDepth;
-    return dismissed && current->dismissed ? current->dismissResult : DID_ERROR;
+    const Window* current = WindowFromHandle(hwnd);
+    return dismissed && current && current->dismissed ? current->dismissResult : DID_ERROR;
 }

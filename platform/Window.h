@@ -63,7 +63,6 @@ struct Window {
     ULONG dialogId = 0;
     bool dismissed = false;
     ULONG dismissResult = 0;
-    int modalDepth = 0;                // > 0 while a modal loop runs for this window
 
     bool destroying = false;
     std::unique_ptr<WindowExtension> extension;
