@@ -52,11 +52,6 @@ void ShowTitle(Window& titleBar)
         frame->widget->update();
 }
 
-MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
 QRect DefaultFrameGeometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -106,28 +101,35 @@ int FrameTitleHeight(const Window& frame)
     return QFontMetrics(frame.widget->font()).height() + 6;
 }
 
-void LayoutFrame(Window& frame)
+namespace {
+
+// Places the title bar and the menu bar and gives what is left below them.
+RECTL PlaceFrameControls(Window& frame)
 {
-    const FrameData* data = FrameDataOf(frame);
-    if (!data)
-        return;
     const HWND hwnd = frame.handle;
-    const LONG cx = frame.cx;
-    const LONG cy = frame.cy;
-    const int border = FrameBorder(frame);
-    const int title = FrameTitleHeight(frame);
-    LONG top = cy - border - title;
+    const LONG border = FrameBorder(frame);
+    const LONG title = FrameTitleHeight(frame);
+    const LONG width = std::max<LONG>(frame.cx - 2 * border, 0);
+    LONG top = frame.cy - border - title;
     if (Window* titleBar = WindowFromHandle(WinWindowFromID(hwnd, FID_TITLEBAR)); titleBar && title > 0)
-        SetWindowRect(*titleBar, border, top, cx - 2 * border, title);
+        SetWindowRect(*titleBar, border, top, width, title);
     if (Window* menu = WindowFromHandle(WinWindowFromID(hwnd, FID_MENU)); menu && menu->widget) {
         QWidget* bar = menu->widget.data();
-        const LONG width = std::max<LONG>(cx - 2 * border, 0);
         const int height = bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
         SetWindowRect(*menu, border, top - height, width, height);
         top -= height;
     }
-    if (Window* client = WindowFromHandle(data->client))
-        SetWindowRect(*client, border, border, std::max<LONG>(cx - 2 * border, 0), std::max<LONG>(top - border, 0));
+    return {border, border, border + width, std::max<LONG>(top, border)};
+}
+
+}  // namespace
+
+void LayoutFrame(Window& frame)
+{
+    const HWND client = FrameDataOf(frame) ? FrameDataOf(frame)->client : 0;
+    const RECTL r = PlaceFrameControls(frame);
+    if (Window* c = WindowFromHandle(client))
+        SetWindowRect(*c, r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom);
 }
 
 void SystemCommand(Window& frame, USHORT command)
@@ -166,7 +168,7 @@ HWND CreateTitleBar(Window& frame, PCSZ title)
     Window& w = NewWindow();
     w.classKey = ClassKeyOf(WC_TITLEBAR);
     w.className = "#9";
-    w.proc = TitleBarProc;
+    w.proc = WinDefWindowProc;
     w.parent = frame.handle;
     w.owner = frame.handle;
     w.id = FID_TITLEBAR;
@@ -180,7 +182,7 @@ HWND CreateTitleBar(Window& frame, PCSZ title)
 void RegisterFrameClasses()
 {
     RegisterBuiltinClass(WC_FRAME, nullptr, FrameProc);
-    RegisterBuiltinClassWithText(WC_TITLEBAR, nullptr, TitleBarProc, ShowTitle);
+    RegisterBuiltinClassWithText(WC_TITLEBAR, nullptr, WinDefWindowProc, ShowTitle);
 }
 
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, PCSZ pszClientClass, PCSZ pszTitle,
@@ -253,18 +255,13 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, P
         frame->cy = g.height();
     }
     ApplyGeometry(*WindowFromHandle(hwnd));
-    LayoutFrame(*WindowFromHandle(hwnd));
+    const RECTL area = PlaceFrameControls(*WindowFromHandle(hwnd));
 
     if (hasClient) {
-        Window* frame = WindowFromHandle(hwnd);
-        const int border = FrameBorder(*frame);
-        LONG top = frame->cy - border - FrameTitleHeight(*frame);
-        if (const Window* bar = WindowFromHandle(WinWindowFromID(hwnd, FID_MENU)))
-            top -= bar->cy;
-        const LONG cx = std::max<LONG>(frame->cx - 2 * border, 0);
-        const LONG cy = std::max<LONG>(top - border, 0);
-        const HWND client = CreateWindowOfClass(hwnd, pszClientClass, nullptr, styleClient, border, border, cx, cy,
-                                                hwnd, FID_CLIENT, nullptr, nullptr);
+        const LONG cx = area.xRight - area.xLeft;
+        const LONG cy = area.yTop - area.yBottom;
+        const HWND client = CreateWindowOfClass(hwnd, pszClientClass, nullptr, styleClient, area.xLeft, area.yBottom,
+                                                cx, cy, hwnd, FID_CLIENT, nullptr, nullptr);
         if (!client || !WindowFromHandle(hwnd)) {
             if (WindowFromHandle(hwnd))
                 DestroyWindowTree(hwnd);

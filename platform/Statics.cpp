@@ -102,14 +102,9 @@ QWidget* CreateStatic(Window& self, const void*, const PRESPARAMS*)
     return widget;
 }
 
-MRESULT StaticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
 }  // namespace
 
 void RegisterStaticClass()
 {
-    RegisterBuiltinClassWithText(WC_STATIC, CreateStatic, StaticProc, ShowStaticText);
+    RegisterBuiltinClassWithText(WC_STATIC, CreateStatic, WinDefWindowProc, ShowStaticText);
 }
