@@ -447,3 +447,10 @@ MRESULT WinSendDlgItemMsg(HWND hwndDlg, ULONG idItem, ULONG msg, MPARAM mp1, MPA
 // Message boxes and alarms.
 ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle);
 BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
+
+// Code page translation. File names are the file system's UTF-8 bytes
+// (code page 1208); the program's texts are code page 437. Characters the
+// target lacks become '?'. The result is always terminated and cut to the buffer.
+#define CP_UTF8 1208
+#define CP_PC437 437
+BOOL WinCpTranslateString(HAB hab, ULONG cpSrc, PCSZ pszSrc, ULONG cpDst, ULONG cchDestMax, PSZ pchDest);

@@ -22,7 +22,5 @@ constexpr double OldestProfileVersion = 2.2;
 BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen);
 // Stamps the version and replaces the file's first 536 bytes with the record.
 void WriteProfile(PCSZ fileName);
-// The name as the title shows it: each character in code page 437, or '?'.
-void FileNameToCp437(PCSZ name, PSZ text, size_t size);
 // Brings every range field into the limits of the spin button that edits it.
 void ClampProfileRanges();

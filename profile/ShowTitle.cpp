@@ -14,7 +14,7 @@ void ShowTitle(HWND frame)
     WinLoadString(AnchorBlock, NULLHANDLE, 2, sizeof(product), product);
     WinLoadString(AnchorBlock, NULLHANDLE, 8, sizeof(separator), separator);
     CHAR name[ProfilePathSize];
-    FileNameToCp437(CurrentFileName, name, sizeof(name));
+    WinCpTranslateString(AnchorBlock, CP_UTF8, CurrentFileName, CP_PC437, sizeof(name), name);
     CHAR title[sizeof(product) + sizeof(separator) + ProfilePathSize];
     snprintf(title, sizeof(title), "%s%s%s", product, separator, name[0] != '\0' ? name : DefaultStudentName);
     WinSetWindowText(WinWindowFromID(frame, FID_TITLEBAR), title);
