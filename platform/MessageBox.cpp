@@ -101,11 +101,11 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
     QMessageBox box(IconFor(flStyle), caption, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, ULONG>> buttons;
-    for (const ButtonSpec& spec : ButtonsFor(flStyle)) {
-        QAbstractButton* button = spec.standard != QMessageBox::NoButton
-                                      ? static_cast<QAbstractButton*>(box.addButton(spec.standard))
-                                      : box.addButton(QString::fromLatin1(spec.text), QMessageBox::AcceptRole);
-        buttons.emplace_back(button, spec.id);
+    for (const ButtonSpec& kind : ButtonsFor(flStyle)) {
+        QAbstractButton* button = kind.standard != QMessageBox::NoButton
+                                      ? static_cast<QAbstractButton*>(box.addButton(kind.standard))
+                                      : box.addButton(QString::fromLatin1(kind.text), QMessageBox::AcceptRole);
+        buttons.emplace_back(button, kind.id);
     }
     const size_t defaultIndex = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;
     if (defaultIndex < buttons.size())
