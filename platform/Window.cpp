@@ -67,7 +67,11 @@ HWND CreateWindowOfClass(HWND parent, PCSZ cls, PCSZ text, ULONG style, LONG x, 
     }
     Window& w = NewWindow();
     w.classKey = windowClass->key;
-    w.className = windowClass->name.empty() ? "#" + std::to_string(windowClass->key & 0xFFFF) : windowClass->name;
+    w.className = windowClass->name;
+    if (w.className.empty()) {
+        w.className = "#";
+        w.className += std::to_string(windowClass->key & 0xFFFF);
+    }
     w.proc = windowClass->proc;
     w.classStyle = windowClass->style;
     w.parent = IsDesktop(parent) ? HWND_DESKTOP : parent;
