@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <QAbstractButton>
 #include <algorithm>
 #include <cstring>
@@ -69,8 +70,9 @@ HWND CreateWindowOfClass(HWND parent, PCSZ cls, PCSZ text, ULONG style, LONG x, 
     w.classKey = windowClass->key;
     w.className = windowClass->name;
     if (w.className.empty()) {
-        w.className = "#";
-        w.className += std::to_string(windowClass->key & 0xFFFF);
+        char number[8];
+        snprintf(number, sizeof(number), "#%u", static_cast<unsigned>(windowClass->key & 0xFFFF));
+        w.className = number;
     }
     w.proc = windowClass->proc;
     w.classStyle = windowClass->style;
