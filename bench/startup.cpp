@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -90,6 +91,30 @@ void BM_BareQtMapsOneWindow(benchmark::State& state)
     state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
 }
 
+// The same with one line of text: the first text a process draws loads the
+// font configuration, which an empty window never does.
+void BM_BareQtMapsOneWindowWithText(benchmark::State& state)
+{
+    long kib = 0;
+    for (auto _ : state) {
+        kib = InChild([](int fd) {
+            int argc = 1;
+            char name[] = "bare";
+            char* argv[] = {name, nullptr};
+            QApplication app(argc, argv);
+            QLabel window(QStringLiteral("Version 2.50"));
+            window.resize(400, 200);
+            window.show();
+            while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            }
+            window.grab();
+            Report(fd);
+        });
+    }
+    state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
+}
+
 void BM_QuizzleMapsProductInformation(benchmark::State& state)
 {
     long kib = 0;
@@ -142,6 +167,7 @@ void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_BareQtMapsOneWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BareQtMapsOneWindowWithText)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_QuizzleMapsProductInformation)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_QuizzleRunsToItsMainWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_EmptyPaintOfTheMainWindow)->Unit(benchmark::kMicrosecond);
