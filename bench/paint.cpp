@@ -18,23 +18,6 @@ namespace {
 
 bool Started = false;
 
-void SizeClient(LONG width, LONG height)
-{
-    for (int attempt = 0; attempt < 4; attempt++) {
-        RECTL client = {};
-        RECTL frame = {};
-        WinQueryWindowRect(MainClient, &client);
-        WinQueryWindowRect(MainFrame, &frame);
-        const LONG cw = client.xRight - client.xLeft;
-        const LONG ch = client.yTop - client.yBottom;
-        if (cw == width && ch == height)
-            return;
-        WinSetWindowPos(MainFrame, NULLHANDLE, 0, 0, width + (frame.xRight - frame.xLeft - cw),
-                        height + (frame.yTop - frame.yBottom - ch), SWP_SIZE);
-        QCoreApplication::processEvents();
-    }
-}
-
 void Start()
 {
     if (Started)
@@ -49,7 +32,7 @@ void Start()
         std::fprintf(stderr, "the program did not start\n");
         std::exit(1);
     }
-    SizeClient(1024, 768);
+    pmtest::SizeClientArea(MainFrame, MainClient, 1024, 768);
     QCoreApplication::processEvents();
     QuizzleSeed(1);
     // Operands that give the full working: two- and three-digit factors,

@@ -79,6 +79,10 @@ std::vector<std::string>& Events();
 // file; false when the window has no picture or the file cannot be written.
 bool SaveWindowImage(HWND hwnd, const char* path);
 
+// Sizes `frame` so that its `client` gets width x height; false if it could
+// not. With pump false no queued message (a paint) runs meanwhile.
+bool SizeClientArea(HWND frame, HWND client, LONG width, LONG height, bool pump = true);
+
 // Makes the window services look resources up in resources instead of
 // ProgramResources (tests of the platform share one ProgramResources);
 // nullptr goes back to ProgramResources.

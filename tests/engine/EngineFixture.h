@@ -73,20 +73,9 @@ protected:
     // resize are still in place afterwards.
     static void SizeClient(LONG width, LONG height, bool pump = true)
     {
-        for (int attempt = 0; attempt < 4; attempt++) {
-            RECTL client = {};
-            RECTL frame = {};
-            WinQueryWindowRect(MainClient, &client);
-            WinQueryWindowRect(MainFrame, &frame);
-            const LONG cw = client.xRight - client.xLeft;
-            const LONG ch = client.yTop - client.yBottom;
-            if (cw == width && ch == height)
-                return;
-            WinSetWindowPos(MainFrame, NULLHANDLE, 0, 0, width + (frame.xRight - frame.xLeft - cw),
-                            height + (frame.yTop - frame.yBottom - ch), SWP_SIZE);
-            if (pump)
-                Pump();
-        }
+        ASSERT_TRUE(pmtest::SizeClientArea(MainFrame, MainClient, width, height, pump));
+        if (pump)
+            Pump();
     }
 
     static void Command(USHORT id)

@@ -168,30 +168,6 @@ bool OpenProfileFile(const std::string& path)
     return path == CurrentFileName;
 }
 
-// The frame is sized so that its client area gets the size asked for; a
-// menu bar that wraps at the new width changes the frame's own parts, so the
-// sizing is repeated a few times.
-bool SizeClientArea(LONG width, LONG height)
-{
-    for (int attempt = 0; attempt < 4; attempt++) {
-        RECTL client = {};
-        RECTL frame = {};
-        WinQueryWindowRect(MainClient, &client);
-        WinQueryWindowRect(MainFrame, &frame);
-        const LONG cw = client.xRight - client.xLeft;
-        const LONG ch = client.yTop - client.yBottom;
-        if (cw == width && ch == height)
-            return true;
-        const LONG fw = frame.xRight - frame.xLeft;
-        const LONG fh = frame.yTop - frame.yBottom;
-        WinSetWindowPos(MainFrame, NULLHANDLE, 0, 0, width + (fw - cw), height + (fh - ch), SWP_SIZE);
-        QCoreApplication::processEvents();
-    }
-    RECTL client = {};
-    WinQueryWindowRect(MainClient, &client);
-    return client.xRight - client.xLeft == width && client.yTop - client.yBottom == height;
-}
-
 void Paint()
 {
     WinInvalidateRect(MainClient, nullptr, FALSE);
@@ -238,7 +214,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quizzle-render: the profile '%s' was not opened\n", options.profile.c_str());
         return 1;
     }
-    if (!SizeClientArea(options.width, options.height)) {
+    if (!pmtest::SizeClientArea(MainFrame, MainClient, options.width, options.height)) {
         std::fprintf(stderr, "quizzle-render: the client area could not be made %dx%d\n", options.width,
                      options.height);
         return 1;
