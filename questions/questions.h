@@ -1,7 +1,7 @@
 #pragma once
-// The question drawers the paint routine dispatches to. Each returns 0.
+// The question drawers the paint routine dispatches to, by topic. Each
+// returns 0.
 
-#include "platform/platform.h"
-
-LONG DrawFractionQuestion(HPS hps);
-LONG DrawIntegerQuestion(HPS hps);
+#include "questions/geometry/geometry.h"
+#include "questions/measurement/measurement.h"
+#include "questions/number/number.h"

@@ -4,10 +4,10 @@
 
 #include "engine/engine.h"
 #include "profile/StudentProfile.h"
+#include "questions/DrawerKit.h"
 #include "questions/number/Fraction.h"
-#include "questions/number/FractionQuestion.h"
 #include "questions/number/FractionWrap.h"
-#include "questions/questions.h"
+#include "questions/number/number.h"
 
 FractionQuestionRecord FractionQuestionState;
 
@@ -61,11 +61,6 @@ const OperationKind* FindOperationKind(SHORT kind)
     return nullptr;
 }
 
-LONG R(LONG lo, LONG hi)
-{
-    return RandomInRange(lo, hi);
-}
-
 LONG Field(Range range)
 {
     return StudentProfile.*range;
@@ -83,10 +78,10 @@ void GenerateOperation(const OperationKind& k, FractionQuestionRecord& q)
     const bool mixed = StudentProfile.*k.mixed != 0;
     LONG draws = 0;
     do {
-        const LONG b = R(Field(k.minB), Field(k.maxB));
-        const LONG a = mixed ? R(Field(k.minA), Field(k.maxA)) : R(Field(k.minA), b);
-        const LONG d = R(Field(k.minD), Field(k.maxD));
-        const LONG c = mixed ? R(Field(k.minC), Field(k.maxC)) : R(Field(k.minC), d);
+        const LONG b = RandomInRange(Field(k.minB), Field(k.maxB));
+        const LONG a = mixed ? RandomInRange(Field(k.minA), Field(k.maxA)) : RandomInRange(Field(k.minA), b);
+        const LONG d = RandomInRange(Field(k.minD), Field(k.maxD));
+        const LONG c = mixed ? RandomInRange(Field(k.minC), Field(k.maxC)) : RandomInRange(Field(k.minC), d);
         q.FirstFraction = {0, a, b};
         q.SecondFraction = {0, c, d};
         FractionNormalize(q.FirstFraction);
@@ -107,14 +102,14 @@ void GenerateSubtraction(const OperationKind& k, FractionQuestionRecord& q)
     do {
         LONG a, b, d, bound;
         do {
-            b = R(Field(k.minB), Field(k.maxB));
-            a = mixed ? R(Field(k.minA), Field(k.maxA)) : R(Field(k.minA), b);
-            d = R(Field(k.minD), Field(k.maxD));
+            b = RandomInRange(Field(k.minB), Field(k.maxB));
+            a = mixed ? RandomInRange(Field(k.minA), Field(k.maxA)) : RandomInRange(Field(k.minA), b);
+            d = RandomInRange(Field(k.minD), Field(k.maxD));
             bound = WrapQuotient(WrapMultiply(d, a), b);
             ++draws;
         } while (bound == 0 && draws < FractionMaxDraws);
         const LONG maxC = Field(k.maxC);
-        const LONG c = R(Field(k.minC), maxC < bound ? maxC : bound);
+        const LONG c = RandomInRange(Field(k.minC), maxC < bound ? maxC : bound);
         q.FirstFraction = {0, a, b};
         q.SecondFraction = {0, c, d};
         FractionNormalize(q.FirstFraction);
@@ -128,9 +123,9 @@ void GenerateOf(FractionQuestionRecord& q)
 {
     LONG draws = 0;
     do {
-        const LONG b = R(StudentProfile.FracOfMinB, StudentProfile.FracOfMaxB);
-        const LONG a = R(StudentProfile.FracOfMinA, b);
-        const LONG c = R(StudentProfile.FracOfMinC, StudentProfile.FracOfMaxC);
+        const LONG b = RandomInRange(StudentProfile.FracOfMinB, StudentProfile.FracOfMaxB);
+        const LONG a = RandomInRange(StudentProfile.FracOfMinA, b);
+        const LONG c = RandomInRange(StudentProfile.FracOfMinC, StudentProfile.FracOfMaxC);
         q.FirstFraction = {0, a, b};
         q.SecondFraction = {0, c, 1};
         FractionNormalize(q.FirstFraction);
@@ -143,9 +138,9 @@ void GenerateOf(FractionQuestionRecord& q)
 // Kind 505: the fraction is shown as drawn; the answer is it in lowest terms.
 void GenerateEquivalent(FractionQuestionRecord& q)
 {
-    const LONG b = R(StudentProfile.FracEqvMinB, StudentProfile.FracEqvMaxB);
-    const LONG a = StudentProfile.FracEqvImproper != 0 ? R(StudentProfile.FracEqvMinA, StudentProfile.FracEqvMaxA)
-                                                      : R(StudentProfile.FracEqvMinA, b);
+    const LONG b = RandomInRange(StudentProfile.FracEqvMinB, StudentProfile.FracEqvMaxB);
+    const LONG a = StudentProfile.FracEqvImproper != 0 ? RandomInRange(StudentProfile.FracEqvMinA, StudentProfile.FracEqvMaxA)
+                                                      : RandomInRange(StudentProfile.FracEqvMinA, b);
     q.FirstFraction = {0, a, b};
     q.FractionAnswer = q.FirstFraction;
     FractionNormalize(q.FractionAnswer);
@@ -159,10 +154,10 @@ void GenerateCompare(FractionQuestionRecord& q)
     LONG a, b, c, d;
     LONG draws = 0;
     do {
-        b = R(StudentProfile.FracCmpMinB, StudentProfile.FracCmpMaxB);
-        a = R(StudentProfile.FracCmpMinA, WrapSubtract(b, 1));
-        d = R(StudentProfile.FracCmpMinD, StudentProfile.FracCmpMaxD);
-        c = R(StudentProfile.FracCmpMinC, WrapSubtract(d, 1));
+        b = RandomInRange(StudentProfile.FracCmpMinB, StudentProfile.FracCmpMaxB);
+        a = RandomInRange(StudentProfile.FracCmpMinA, WrapSubtract(b, 1));
+        d = RandomInRange(StudentProfile.FracCmpMinD, StudentProfile.FracCmpMaxD);
+        c = RandomInRange(StudentProfile.FracCmpMinC, WrapSubtract(d, 1));
         ++draws;
     } while (a == 0 && c == 0 && draws < FractionMaxDraws);
     q.FirstFraction = {0, a, b};
@@ -206,17 +201,6 @@ void ShowTeacherAnswer(SHORT kind, const FractionQuestionRecord& q)
         std::snprintf(text, sizeof(text), "%d", static_cast<int>(f.whole));
     }
     ShowTeacherLine(text);
-}
-
-// Draws an operator half a character right of p, half a line up, and moves p
-// half a character past its end, back on the baseline.
-void DrawOperator(HPS hps, POINTL& p, LONG baseline, PCSZ text)
-{
-    const POINTL at = {p.x + CharWidth / 2, baseline + CharHeight / 2};
-    GpiCharStringAt(hps, &at, static_cast<LONG>(std::strlen(text)), text);
-    POINTL end;
-    GpiQueryCurrentPosition(hps, &end);
-    p = {end.x + CharWidth / 2, baseline};
 }
 
 PCSZ OperatorFor(SHORT kind, const FractionQuestionRecord& q)

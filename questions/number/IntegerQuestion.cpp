@@ -1,23 +1,15 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/engine.h"
 #include "profile/StudentProfile.h"
+#include "questions/DrawerKit.h"
 #include "questions/number/IntegerPower.h"
-#include "questions/questions.h"
+#include "questions/number/number.h"
 
-// The operands of the current integer question and its texts, written only
-// while a question is generated. Answers are worked out in 64 bits (powers
-// digit by digit), so that every number shown is exact for any profile; the
-// 32-bit AnswerValue keeps the answer modulo 2^32.
-static struct {
-    LONG IntegerOperandA;
-    LONG IntegerOperandB;
-    CHAR AnswerText[48];    // the answer as shown: sum, difference, product, quotient, power, root
-    CHAR RadicandText[48];  // the radicand of a root question, exact
-    CHAR TeacherText[64];
-} IntegerQuestionState;
+IntegerQuestionRecord IntegerQuestionState;
 
 // Powers and roots stay within the notebook's limits, where every power is
 // shown exactly; a root index below 2 is taken as 2, since "√" with no index
@@ -26,19 +18,9 @@ static constexpr LONG MaxPowerBase = 1000;
 static constexpr LONG MaxPowerExponent = 10;
 static constexpr LONG MinRootIndex = 2;
 
-static LONG Clamp(LONG value, LONG lo, LONG hi)
-{
-    return value < lo ? lo : value > hi ? hi : value;
-}
-
 static LONG ClampedRandom(LONG lo, LONG hi, LONG limitLo, LONG limitHi)
 {
     return RandomInRange(Clamp(lo, limitLo, limitHi), Clamp(hi, limitLo, limitHi));
-}
-
-static LONG Min(LONG a, LONG b)
-{
-    return a < b ? a : b;
 }
 
 static LONG Wrap32(int64_t value)
@@ -90,7 +72,7 @@ static void GenerateColumn(LONG minA, LONG maxA, LONG minB, LONG maxB, char oper
     if (operation == 'x')
         b = RandomInRange(minB, maxB);
     else
-        b = RandomInRange(minB, Min(a, maxB));
+        b = RandomInRange(minB, std::min(a, maxB));
     if (operation == '+')
         SetAnswer(static_cast<int64_t>(a) + b);
     else if (operation == '-')
@@ -107,7 +89,7 @@ static void GenerateDivision()
     a = RandomInRange(p.IntDivMinA, p.IntDivMaxA);
     if (a == 0)
         a = 1;
-    b = RandomInRange(p.IntDivMinB, Min(a, p.IntDivMaxB));
+    b = RandomInRange(p.IntDivMinB, std::min(a, p.IntDivMaxB));
     if (b == 0)
         b = 1;
     if (b > a) {
@@ -138,71 +120,17 @@ static void GenerateIntegerQuestion()
     }
 }
 
-static LONG TextLength(PCSZ text)
-{
-    return static_cast<LONG>(std::strlen(text));
-}
-
-static void DrawAt(HPS hps, LONG x, LONG y, PCSZ text)
-{
-    const POINTL at = {x, y};
-    GpiCharStringAt(hps, &at, TextLength(text), text);
-}
-
-// Draws at the end of the previous text, with the baseline at y.
-static void DrawAfter(HPS hps, LONG y, PCSZ text)
-{
-    POINTL at = {};
-    GpiQueryCurrentPosition(hps, &at);
-    at.y = y;
-    GpiCharStringAt(hps, &at, TextLength(text), text);
-}
-
-// The left end of the text drawn.
-static LONG DrawEndingAt(HPS hps, LONG x, LONG y, PCSZ text)
-{
-    POINTL at = {x, y};
-    DrawTextEndingAt(hps, &at, TextLength(text), text);
-    return at.x;
-}
-
-static void DrawNumberEndingAt(HPS hps, LONG x, LONG y, int64_t value, LONG* left = nullptr)
-{
-    CHAR text[32];
-    std::snprintf(text, sizeof(text), "%lld", static_cast<long long>(value));
-    const LONG start = DrawEndingAt(hps, x, y, text);
-    if (left)
-        *left = start;
-}
-
-static void StrokeRule(HPS hps, const POINTL* points, LONG count)
-{
-    GpiBeginPath(hps, 1);
-    GpiMove(hps, &points[0]);
-    for (LONG i = 1; i < count; i++)
-        GpiLine(hps, &points[i]);
-    GpiEndPath(hps);
-    GpiSetLineWidthGeom(hps, 4);
-    GpiStrokePath(hps, 1, 0);
-}
-
-static void StrokeRule(HPS hps, LONG x1, LONG x2, LONG y)
-{
-    const POINTL points[2] = {{x1, y}, {x2, y}};
-    StrokeRule(hps, points, 2);
-}
-
 static void DrawPower(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
 {
     CHAR text[16];
     std::snprintf(text, sizeof(text), "%d", IntegerQuestionState.IntegerOperandA);
-    DrawAt(hps, cx - 4 * cw, cy, text);
+    DrawTextAt(hps, cx - 4 * cw, cy, text);
     std::snprintf(text, sizeof(text), "%d", IntegerQuestionState.IntegerOperandB);
-    DrawAfter(hps, cy + ch / 2, text);
-    DrawAfter(hps, cy, "=");
+    DrawTextAfter(hps, cy + ch / 2, text);
+    DrawTextAfter(hps, cy, "=");
     if (ShowAnswer) {
         GpiSetColor(hps, CLR_RED);
-        DrawAfter(hps, cy, IntegerQuestionState.AnswerText);
+        DrawTextAfter(hps, cy, IntegerQuestionState.AnswerText);
     }
 }
 
@@ -214,14 +142,14 @@ static void DrawRoot(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     if (index > 2) {
         CHAR indexText[16];
         std::snprintf(indexText, sizeof(indexText), "%d", index);
-        DrawAt(hps, cx - 4 * cw, cy + ch / 2, indexText);
-        DrawAfter(hps, cy, text);
+        DrawTextAt(hps, cx - 4 * cw, cy + ch / 2, indexText);
+        DrawTextAfter(hps, cy, text);
     } else {
-        DrawAt(hps, cx - 4 * cw, cy, text);
+        DrawTextAt(hps, cx - 4 * cw, cy, text);
     }
     if (ShowAnswer) {
         GpiSetColor(hps, CLR_RED);
-        DrawAfter(hps, cy, IntegerQuestionState.AnswerText);
+        DrawTextAfter(hps, cy, IntegerQuestionState.AnswerText);
     }
 }
 
@@ -240,7 +168,7 @@ static void DrawPartialProducts(HPS hps, LONG cx, LONG ruleY, LONG ch)
         const LONG digit = digits % 10;
         if (digit != 0) {
             y -= ch;
-            DrawNumberEndingAt(hps, cx, y, digit * place * a, &left);
+            left = DrawNumberEnding(hps, cx, y, digit * place * a);
             drawn++;
         }
         digits /= 10;
@@ -250,7 +178,7 @@ static void DrawPartialProducts(HPS hps, LONG cx, LONG ruleY, LONG ch)
         return;
     const LONG secondRuleY = y - ch / 4;
     StrokeRule(hps, left, cx, secondRuleY);
-    DrawEndingAt(hps, cx, secondRuleY - ch, IntegerQuestionState.AnswerText);
+    DrawTextEnding(hps, cx, secondRuleY - ch, IntegerQuestionState.AnswerText);
 }
 
 static void DrawColumn(HPS hps, LONG cx, LONG cy, LONG ch)
@@ -265,11 +193,11 @@ static void DrawColumn(HPS hps, LONG cx, LONG cy, LONG ch)
     const int lengthA = std::snprintf(first, sizeof(first), "%d", a);
     const int lengthB = std::snprintf(second, sizeof(second), "%d", b);
     const int width = lengthA > lengthB ? lengthA : lengthB;
-    DrawEndingAt(hps, cx, y1, first);
+    DrawTextEnding(hps, cx, y1, first);
 
     const LONG y2 = y1 - ch;
     std::snprintf(second, sizeof(second), "%c %*d", operation, width, b);
-    const LONG left = DrawEndingAt(hps, cx, y2, second);
+    const LONG left = DrawTextEnding(hps, cx, y2, second);
     const LONG ruleY = y2 - ch / 4;
     StrokeRule(hps, left, cx, ruleY);
 
@@ -280,7 +208,7 @@ static void DrawColumn(HPS hps, LONG cx, LONG cy, LONG ch)
     if (CurrentKind == 705 && b >= 10 && b <= 999 && a >= 0)
         DrawPartialProducts(hps, cx, ruleY, ch);
     else
-        DrawEndingAt(hps, cx, ruleY - ch, IntegerQuestionState.AnswerText);
+        DrawTextEnding(hps, cx, ruleY - ch, IntegerQuestionState.AnswerText);
 }
 
 // The long-division working under the dividend, one quotient digit at a
@@ -307,8 +235,7 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
         const bool hasNext = next < la;
         if (digit != 0) {
             y -= ch;
-            LONG left = 0;
-            DrawNumberEndingAt(hps, cx - k * cw, y, digit * b, &left);
+            const LONG left = DrawNumberEnding(hps, cx - k * cw, y, digit * b);
             y -= ch / 4;
             StrokeRule(hps, left, cx - k * cw, y);
             partial -= digit * b;
@@ -316,16 +243,16 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
             if (hasNext) {
                 std::snprintf(text, sizeof(text), "%lld%c", static_cast<long long>(partial), dividend[next]);
                 y = y + ch / 4 - ch;
-                DrawEndingAt(hps, cx - (k - 1) * cw, y, text);
+                DrawTextEnding(hps, cx - (k - 1) * cw, y, text);
                 partial = partial * 10 + (dividend[next] - '0');
             } else {
                 std::snprintf(text, sizeof(text), "%lld", static_cast<long long>(partial));
                 y = y + ch / 4 - ch;
-                DrawEndingAt(hps, cx, y, text);
+                DrawTextEnding(hps, cx, y, text);
             }
         } else if (hasNext) {
             const CHAR text[2] = {dividend[next], '\0'};
-            DrawAfter(hps, y, text);
+            DrawTextAfter(hps, y, text);
             partial = partial * 10 + (dividend[next] - '0');
         }
     }
@@ -337,7 +264,7 @@ static void DrawDivision(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     const LONG b = IntegerQuestionState.IntegerOperandB;
     CHAR text[16];
     std::snprintf(text, sizeof(text), "%d", a);
-    const LONG x0 = DrawEndingAt(hps, cx, cy, text);
+    const LONG x0 = DrawTextEnding(hps, cx, cy, text);
 
     const POINTL bracket[3] = {
         {x0 - cw / 3, cy},
@@ -346,12 +273,12 @@ static void DrawDivision(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     };
     StrokeRule(hps, bracket, 3);
     std::snprintf(text, sizeof(text), "%d ", b);
-    DrawEndingAt(hps, x0, cy, text);
+    DrawTextEnding(hps, x0, cy, text);
 
     if (!ShowAnswer)
         return;
     GpiSetColor(hps, CLR_RED);
-    DrawEndingAt(hps, cx, cy + ch, IntegerQuestionState.AnswerText);
+    DrawTextEnding(hps, cx, cy + ch, IntegerQuestionState.AnswerText);
     // The working is for non-negative numbers; a minus sign is no digit.
     if (a > 0 && b > 0) {
         GpiSetColor(hps, CLR_BLUE);
@@ -360,7 +287,7 @@ static void DrawDivision(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     if (AnswerValue.numerator != 0) {
         GpiSetColor(hps, CLR_RED);
         std::snprintf(text, sizeof(text), "R%d", AnswerValue.numerator);
-        DrawAt(hps, cx, cy + ch, text);
+        DrawTextAt(hps, cx, cy + ch, text);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "platform/pmtest.h"
 #include "profile/StudentProfile.h"
 #include "questions/fraction_print.h"
-#include "questions/number/FractionQuestion.h"
+#include "questions/number/number.h"
 #include "shell/shell.h"
 
 namespace {

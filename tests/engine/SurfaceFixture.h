@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/ProgramFixture.h"
 #include "platform/Surface.h"
 
 class SurfaceTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "support/ProgramFixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/ProgramFixture.h"
 #include "questions/fraction_print.h"
 #include "questions/number/Fraction.h"
-#include "questions/number/FractionQuestion.h"
+#include "questions/number/number.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/ProgramFixture.h"
 
 class IntegerTest : public ProgramTest {
 protected:

@@ -1,8 +1,8 @@
 #pragma once
-// Fixtures for the question engine and its drawers: the real program started
-// without a person (dialogs closed, message boxes answered OK), a question
-// painted on demand with both windows' drawing in one journal, and lookups
-// in that journal.
+// The program fixture for the engine, the drawers and the tools: the real
+// program started without a person (dialogs closed, message boxes answered
+// OK), a question painted on demand with both windows' drawing in one
+// journal, and lookups in that journal.
 
 #include <gtest/gtest.h>
 

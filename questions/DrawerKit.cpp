@@ -1,0 +1,99 @@
+#include "questions/DrawerKit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+LONG TextLength(PCSZ text)
+{
+    return static_cast<LONG>(std::strlen(text));
+}
+
+LONG Clamp(LONG value, LONG lo, LONG hi)
+{
+    return value < lo ? lo : value > hi ? hi : value;
+}
+
+void DrawTextAt(HPS hps, LONG x, LONG y, PCSZ text)
+{
+    const POINTL at = {x, y};
+    GpiCharStringAt(hps, &at, TextLength(text), text);
+}
+
+void DrawTextAfter(HPS hps, LONG y, PCSZ text)
+{
+    POINTL at = {};
+    GpiQueryCurrentPosition(hps, &at);
+    at.y = y;
+    GpiCharStringAt(hps, &at, TextLength(text), text);
+}
+
+LONG DrawTextEnding(HPS hps, LONG x, LONG y, PCSZ text)
+{
+    POINTL at = {x, y};
+    DrawTextEndingAt(hps, &at, TextLength(text), text);
+    return at.x;
+}
+
+LONG DrawNumberEnding(HPS hps, LONG x, LONG y, long long value)
+{
+    CHAR text[32];
+    std::snprintf(text, sizeof(text), "%lld", value);
+    return DrawTextEnding(hps, x, y, text);
+}
+
+void DrawOperator(HPS hps, POINTL& p, LONG baseline, PCSZ text)
+{
+    const POINTL at = {p.x + CharWidth / 2, baseline + CharHeight / 2};
+    GpiCharStringAt(hps, &at, TextLength(text), text);
+    POINTL end;
+    GpiQueryCurrentPosition(hps, &end);
+    p = {end.x + CharWidth / 2, baseline};
+}
+
+void StrokeRule(HPS hps, const POINTL* points, LONG count)
+{
+    GpiBeginPath(hps, 1);
+    GpiMove(hps, &points[0]);
+    for (LONG i = 1; i < count; i++)
+        GpiLine(hps, &points[i]);
+    GpiEndPath(hps);
+    GpiSetLineWidthGeom(hps, 4);
+    GpiStrokePath(hps, 1, 0);
+}
+
+void StrokeRule(HPS hps, LONG x1, LONG x2, LONG y)
+{
+    const POINTL points[2] = {{x1, y}, {x2, y}};
+    StrokeRule(hps, points, 2);
+}
+
+void DrawDot(HPS hps, POINTL at)
+{
+    GpiMove(hps, &at);
+    GpiFullArc(hps, DRO_OUTLINEFILL, MAKEFIXED(2, 0));
+}
+
+POINTL PointOnCircle(POINTL centre, LONG radius, double degrees)
+{
+    const double radians = degrees * KitPi / 180;
+    return {centre.x + static_cast<LONG>(radius * std::cos(radians)),
+            centre.y + static_cast<LONG>(radius * std::sin(radians))};
+}
+
+void DrawNamingQuestion(HPS hps, PCSZ question)
+{
+    GpiSetColor(hps, CLR_BLACK);
+    DrawTextAt(hps, 100, 4 * CharHeight, question);
+}
+
+void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ explanation2)
+{
+    GpiSetColor(hps, CLR_RED);
+    DrawTextAt(hps, x, 3 * CharHeight, answer);
+    GpiSetColor(hps, CLR_BLUE);
+    if (explanation1)
+        DrawTextAt(hps, x, 2 * CharHeight, explanation1);
+    if (explanation2)
+        DrawTextAt(hps, x, CharHeight, explanation2);
+}

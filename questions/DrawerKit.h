@@ -1,0 +1,67 @@
+#pragma once
+// What the question drawers share.
+//
+// A drawer is one function per kind (or per topic where one function serves
+// several kinds), declared in its topic header (questions/number/number.h,
+// questions/geometry/geometry.h, questions/measurement/measurement.h).
+//
+// Drawer state: one record per drawer, named as the drawer's topic names it
+// (`AnglesState`, `FractionQuestionState`), of a plain struct type whose name
+// ends in Record. The record is defined at namespace scope in the drawer's
+// file and declared extern in the topic header, so that a test can set an
+// item directly and paint with `NewQuestion` at 0. Random values are drawn
+// only while `NewQuestion` is set; every other paint redraws the same picture
+// from the record. Constant tables (texts, units, puzzles) are constexpr data
+// beside the drawer, in code page 437 bytes.
+//
+// A helper used by two drawers belongs here rather than in either of them.
+
+#include "engine/engine.h"
+#include "platform/platform.h"
+
+// Where a drawer turns degrees into radians, pi is taken as this value.
+constexpr double KitPi = 3.14159;
+
+LONG TextLength(PCSZ text);
+LONG Clamp(LONG value, LONG lo, LONG hi);
+
+// Text whose start point is (x, y).
+void DrawTextAt(HPS hps, LONG x, LONG y, PCSZ text);
+// Text that starts where the previous text ended, on the baseline y.
+void DrawTextAfter(HPS hps, LONG y, PCSZ text);
+// Text that ends at x on the baseline y; returns the x where it starts.
+LONG DrawTextEnding(HPS hps, LONG x, LONG y, PCSZ text);
+LONG DrawNumberEnding(HPS hps, LONG x, LONG y, long long value);
+
+// An operator half a character right of p and half a line up, between stacked
+// fractions; p moves half a character past its end, back onto the baseline.
+void DrawOperator(HPS hps, POINTL& p, LONG baseline, PCSZ text);
+
+// The thick rule of column sums, division brackets and fraction bars: a path
+// through the points stroked with geometric line width 4.
+void StrokeRule(HPS hps, const POINTL* points, LONG count);
+void StrokeRule(HPS hps, LONG x1, LONG x2, LONG y);
+
+// A marked point: a filled circle of radius 2 in the current colour.
+void DrawDot(HPS hps, POINTL at);
+
+// The point at `degrees` on the circle of `radius` about `centre`, each
+// coordinate truncated toward zero.
+POINTL PointOnCircle(POINTL centre, LONG radius, double degrees);
+
+// Draws `figure` in a frame turned by `angle` degrees about `about`, and
+// turns it back afterwards, so nothing drawn later is rotated.
+template <typename Figure>
+void DrawInRotatedFrame(HPS hps, LONG angle, POINTL about, Figure figure)
+{
+    RotateAbout(hps, angle, about);
+    figure();
+    RotateAbout(hps, -angle, about);
+}
+
+// The rows of a naming question (what is this figure called?): the question
+// in black at (100, 4 x CharHeight); with the answer shown, the answer in red
+// at (x, 3 x CharHeight) and up to two explanation lines in blue below it
+// (a null line is left out).
+void DrawNamingQuestion(HPS hps, PCSZ question);
+void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ explanation2);
