@@ -4,9 +4,6 @@
 #include "shell/internal.h"
 #include "shell/shell.h"
 
-HWND ProfileNotebook = NULLHANDLE;
-USHORT TeacherShown = 1;
-
 namespace {
 
 void ToggleTeacherWindow()

@@ -1,9 +1,6 @@
 #include "shell/internal.h"
 #include "shell/shell.h"
 
-HWND HelpInstance = NULLHANDLE;
-ULONG HelpAvailable = 0;
-
 namespace {
 
 // The help instance keeps pointers to these for its whole life.
@@ -50,16 +47,6 @@ void HelpEnd()
 {
     if (HelpInstance != NULLHANDLE) {
         WinDestroyHelpInstance(HelpInstance);
-    }
-}
-
-void DisplayHelpPanel(ULONG panel)
-{
-    if (HelpInstance == NULLHANDLE) {
-        return;
-    }
-    if (WinSendMsg(HelpInstance, HM_DISPLAY_HELP, MPFROMLONG(panel), MPFROMSHORT(HM_RESOURCEID)) != nullptr) {
-        ShowMessage(MainFrame, MSG_HELP_PANEL_FAILED, MB_OK | MB_ICONHAND, TRUE);
     }
 }
 

@@ -3,9 +3,6 @@
 #include "shell/internal.h"
 #include "shell/shell.h"
 
-HPS MainPS = NULLHANDLE;
-HPS TeacherPS = NULLHANDLE;
-
 namespace {
 
 HWND NextButton = NULLHANDLE;

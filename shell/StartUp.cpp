@@ -6,17 +6,6 @@
 #include "shell/internal.h"
 #include "shell/shell.h"
 
-HAB AnchorBlock = NULLHANDLE;
-HMQ MessageQueue = NULLHANDLE;
-HWND MainFrame = NULLHANDLE;
-HWND MainClient = NULLHANDLE;
-HWND TeacherFrame = NULLHANDLE;
-HWND TeacherClient = NULLHANDLE;
-HPOINTER WaitPointer = NULLHANDLE;
-HPOINTER ArrowPointer = NULLHANDLE;
-CHAR MainClassName[60];
-CHAR DefaultStudentName[50];
-
 namespace {
 
 // Runs once when the process ends, on every path after it was installed.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calculator/ExactFraction.h"
-#include "questions/fraction_print.h"
+#include "questions/number/fraction_print.h"
 #include "questions/number/Fraction.h"
 
 namespace {

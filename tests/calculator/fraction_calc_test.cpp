@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "platform/pmtest.h"
 #include "profile/StudentProfile.h"
-#include "questions/fraction_print.h"
+#include "questions/number/fraction_print.h"
 #include "questions/number/number.h"
 #include "shell/shell.h"
 

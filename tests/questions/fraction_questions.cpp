@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/ProgramFixture.h"
-#include "questions/fraction_print.h"
+#include "questions/number/fraction_print.h"
 #include "questions/number/Fraction.h"
 #include "questions/number/number.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "questions/number/Fraction.h"
-#include "questions/fraction_print.h"
+#include "questions/number/fraction_print.h"
 
 namespace {
 
