@@ -109,6 +109,17 @@ TEST_F(DivisionTest, SwappedOperandsDivideTheLargerByTheSmaller)
     EXPECT_EQ(TeacherText(journal), "252 R0");
 }
 
+// The divisor's range lies wholly above the dividend: its bound by the
+// dividend is empty, so the divisor is its minimum, and the two swap.
+TEST_F(DivisionTest, ADivisorRangeAboveTheDividendSwapsTheOperands)
+{
+    SetDivision(20, 20, 21, 30);
+    AskInteger(704, true);
+    ExpectQuestion("21", "20");
+    EXPECT_EQ(TextsOf(Main("text", "CLR_RED")), (std::vector<std::string>{"1", "R1"}));
+    EXPECT_EQ(TeacherText(journal), "1 R1");
+}
+
 TEST_F(DivisionTest, AZeroQuotientDigitBringsDownTheNextDigitOnTheSameLine)
 {
     SetDivision(306, 306, 3, 3);
