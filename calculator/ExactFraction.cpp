@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "questions/number/FractionSteps.h"
+
 namespace {
 
 // Magnitudes stay below 2^127: an improper numerator is below 2^63, and the
@@ -20,54 +22,52 @@ Wide Magnitude(Wide v)
     return v < 0 ? -v : v;
 }
 
-Wide WideGreatestCommonDivisor(Wide a, Wide b)
-{
-    a = Magnitude(a);
-    b = Magnitude(b);
-    if (a == 0 || b == 0) {
-        return 1;
-    }
-    Wide dividend = a > b ? a : b;
-    Wide divisor = a > b ? b : a;
-    Wide remainder = dividend % divisor;
-    while (remainder != 0) {
-        dividend = divisor;
-        divisor = remainder;
-        remainder = dividend % divisor;
-    }
-    return divisor;
-}
+struct WideArithmetic {
+    using Int = Wide;
+    static Int Add(Int a, Int b) { return a + b; }
+    static Int Subtract(Int a, Int b) { return a - b; }
+    static Int Multiply(Int a, Int b) { return a * b; }
+    // The steps divide only by non-zero denominators and common divisors.
+    static Int Quotient(Int a, Int b) { return a / b; }
+    static Int Remainder(Int a, Int b) { return a % b; }
 
-// Where nothing overflows, the search of LeastCommonMultiple stops at
-// i = b / gcd(a, b), so the result is computed directly.
-Wide WideLeastCommonMultiple(Wide a, Wide b)
-{
-    if (b < 1) {
-        return a;
+    static Int GreatestCommonDivisor(Int a, Int b)
+    {
+        a = Magnitude(a);
+        b = Magnitude(b);
+        if (a == 0 || b == 0) {
+            return 1;
+        }
+        Wide dividend = a > b ? a : b;
+        Wide divisor = a > b ? b : a;
+        Wide remainder = dividend % divisor;
+        while (remainder != 0) {
+            dividend = divisor;
+            divisor = remainder;
+            remainder = dividend % divisor;
+        }
+        return divisor;
     }
-    if (a == 0) {
-        return 0;
-    }
-    return a * (b / WideGreatestCommonDivisor(a, b));
-}
 
-void WideNormalize(WideFraction& f)
-{
-    if (f.denominator == 0) {
-        return;
+    // Where nothing overflows, the 32-bit search stops at i = b / gcd(a, b),
+    // so the result is computed directly.
+    static Int LeastCommonMultiple(Int a, Int b)
+    {
+        if (b < 1) {
+            return a;
+        }
+        if (a == 0) {
+            return 0;
+        }
+        return a * (b / GreatestCommonDivisor(a, b));
     }
-    f.whole += f.numerator / f.denominator;
-    f.numerator %= f.denominator;
-    if (f.numerator != 0) {
-        Wide g = WideGreatestCommonDivisor(f.numerator, f.denominator);
-        f.numerator /= g;
-        f.denominator /= g;
-    }
-}
+};
 
-Wide Improper(const Fraction& f)
+using Steps = FractionSteps<WideArithmetic, WideFraction>;
+
+WideFraction Widen(const Fraction& f)
 {
-    return Wide{f.denominator} * f.whole + f.numerator;
+    return {f.whole, f.numerator, f.denominator};
 }
 
 bool Fits(Wide v)
@@ -75,9 +75,8 @@ bool Fits(Wide v)
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
-ExactOutcome Store(WideFraction r, Fraction& out)
+ExactOutcome Store(const WideFraction& r, Fraction& out)
 {
-    WideNormalize(r);
     if (!Fits(r.whole) || !Fits(r.numerator) || !Fits(r.denominator)) {
         return ExactTooLarge;
     }
@@ -85,66 +84,33 @@ ExactOutcome Store(WideFraction r, Fraction& out)
     return ExactDone;
 }
 
+ExactOutcome Run(const Fraction& x, const Fraction& y, Fraction& out,
+                 WideFraction (*step)(const WideFraction&, const WideFraction&))
+{
+    if (x.denominator == 0 || y.denominator == 0) {
+        return ExactUndefined;
+    }
+    return Store(step(Widen(x), Widen(y)), out);
+}
+
 }  // namespace
 
 ExactOutcome ExactFractionAdd(const Fraction& x, const Fraction& y, Fraction& out)
 {
-    if (x.denominator == 0 || y.denominator == 0) {
-        return ExactUndefined;
-    }
-    WideFraction r;
-    Wide n;
-    if (x.denominator == y.denominator) {
-        n = Wide{x.numerator} + y.numerator;
-        r.denominator = x.denominator;
-    } else {
-        Wide l = WideLeastCommonMultiple(x.denominator, y.denominator);
-        n = l / y.denominator * y.numerator + l / x.denominator * x.numerator;
-        r.denominator = l;
-    }
-    r.whole = n / r.denominator + x.whole + y.whole;
-    r.numerator = n % r.denominator;
-    return Store(r, out);
+    return Run(x, y, out, Steps::Add);
 }
 
 ExactOutcome ExactFractionSubtract(const Fraction& x, const Fraction& y, Fraction& out)
 {
-    if (x.denominator == 0 || y.denominator == 0) {
-        return ExactUndefined;
-    }
-    WideFraction r;
-    if (x.denominator == y.denominator) {
-        r.numerator = Improper(x) - Improper(y);
-        r.denominator = x.denominator;
-    } else {
-        Wide l = WideLeastCommonMultiple(x.denominator, y.denominator);
-        r.numerator = l / x.denominator * Improper(x) - l / y.denominator * Improper(y);
-        r.denominator = l;
-    }
-    r.whole = 0;
-    return Store(r, out);
+    return Run(x, y, out, Steps::Subtract);
 }
 
 ExactOutcome ExactFractionMultiply(const Fraction& x, const Fraction& y, Fraction& out)
 {
-    if (x.denominator == 0 || y.denominator == 0) {
-        return ExactUndefined;
-    }
-    WideFraction r;
-    r.numerator = Improper(x) * Improper(y);
-    r.denominator = Wide{x.denominator} * y.denominator;
-    r.whole = 0;
-    return Store(r, out);
+    return Run(x, y, out, Steps::Multiply);
 }
 
 ExactOutcome ExactFractionDivide(const Fraction& x, const Fraction& y, Fraction& out)
 {
-    if (x.denominator == 0 || y.denominator == 0) {
-        return ExactUndefined;
-    }
-    WideFraction r;
-    r.numerator = Improper(x) * y.denominator;
-    r.denominator = Improper(y) * x.denominator;
-    r.whole = 0;
-    return Store(r, out);
+    return Run(x, y, out, Steps::Divide);
 }

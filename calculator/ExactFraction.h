@@ -1,10 +1,11 @@
 #pragma once
 // The fraction arithmetic carried out in 128-bit integers, where no step of it
 // can overflow for 32-bit operands, so that the calculator never shows a
-// wrapped number. The steps and the form of the result (whole parts added on
-// their own, the denominator kept for a zero numerator, a divisor of value 0
-// giving denominator 0) are those of FractionAdd and its companions, which
-// give the same result whenever none of their 32-bit steps wraps.
+// wrapped number. It runs the same steps as FractionAdd and its companions
+// (questions/number/FractionSteps.h), so the form of the result is theirs
+// (whole parts added on their own, the denominator kept for a zero
+// numerator, a divisor of value 0 giving denominator 0), and so is the
+// result whenever none of their 32-bit steps wraps.
 
 #include "questions/number/Fraction.h"
 

@@ -1,12 +1,21 @@
 #include "questions/number/Fraction.h"
+#include "questions/number/FractionSteps.h"
 #include "questions/number/FractionWrap.h"
 
 namespace {
 
-int32_t ImproperNumerator(const Fraction& f)
-{
-    return WrapAdd(WrapMultiply(f.denominator, f.whole), f.numerator);
-}
+struct WrappingArithmetic {
+    using Int = int32_t;
+    static Int Add(Int a, Int b) { return WrapAdd(a, b); }
+    static Int Subtract(Int a, Int b) { return WrapSubtract(a, b); }
+    static Int Multiply(Int a, Int b) { return WrapMultiply(a, b); }
+    static Int Quotient(Int a, Int b) { return WrapQuotient(a, b); }
+    static Int Remainder(Int a, Int b) { return WrapRemainder(a, b); }
+    static Int GreatestCommonDivisor(Int a, Int b) { return ::GreatestCommonDivisor(a, b); }
+    static Int LeastCommonMultiple(Int a, Int b) { return ::LeastCommonMultiple(a, b); }
+};
+
+using Steps = FractionSteps<WrappingArithmetic, Fraction>;
 
 }  // namespace
 
@@ -48,17 +57,7 @@ int32_t LeastCommonMultiple(int32_t a, int32_t b)
 
 int32_t FractionNormalize(Fraction& f)
 {
-    if (f.denominator == 0) {
-        return 1;
-    }
-    f.whole = WrapAdd(f.whole, WrapQuotient(f.numerator, f.denominator));
-    f.numerator = WrapRemainder(f.numerator, f.denominator);
-    if (f.numerator != 0) {
-        int32_t g = GreatestCommonDivisor(f.numerator, f.denominator);
-        f.numerator = WrapQuotient(f.numerator, g);
-        f.denominator = WrapQuotient(f.denominator, g);
-    }
-    return 0;
+    return Steps::Normalize(f) ? 0 : 1;
 }
 
 int32_t FractionAdd(const Fraction& x, const Fraction& y, Fraction& out)
@@ -66,22 +65,7 @@ int32_t FractionAdd(const Fraction& x, const Fraction& y, Fraction& out)
     if (x.denominator == 0 || y.denominator == 0) {
         return 1;
     }
-    Fraction r;
-    int32_t n;
-    if (x.denominator == y.denominator) {
-        n = WrapAdd(x.numerator, y.numerator);
-        r.denominator = x.denominator;
-    } else {
-        int32_t l = LeastCommonMultiple(x.denominator, y.denominator);
-        n = WrapAdd(WrapMultiply(WrapQuotient(l, y.denominator), y.numerator),
-                    WrapMultiply(WrapQuotient(l, x.denominator), x.numerator));
-        r.denominator = l;
-    }
-    // The whole parts are added on their own, never folded into the numerators.
-    r.whole = WrapAdd(WrapAdd(WrapQuotient(n, r.denominator), x.whole), y.whole);
-    r.numerator = WrapRemainder(n, r.denominator);
-    FractionNormalize(r);
-    out = r;
+    out = Steps::Add(x, y);
     return 0;
 }
 
@@ -90,21 +74,7 @@ int32_t FractionSubtract(const Fraction& x, const Fraction& y, Fraction& out)
     if (x.denominator == 0 || y.denominator == 0) {
         return 1;
     }
-    int32_t bigX = ImproperNumerator(x);
-    int32_t bigY = ImproperNumerator(y);
-    Fraction r;
-    if (x.denominator == y.denominator) {
-        r.numerator = WrapSubtract(bigX, bigY);
-        r.denominator = x.denominator;
-    } else {
-        int32_t l = LeastCommonMultiple(x.denominator, y.denominator);
-        r.numerator = WrapSubtract(WrapMultiply(WrapQuotient(l, x.denominator), bigX),
-                                   WrapMultiply(WrapQuotient(l, y.denominator), bigY));
-        r.denominator = l;
-    }
-    r.whole = 0;
-    FractionNormalize(r);
-    out = r;
+    out = Steps::Subtract(x, y);
     return 0;
 }
 
@@ -113,12 +83,7 @@ int32_t FractionMultiply(const Fraction& x, const Fraction& y, Fraction& out)
     if (x.denominator == 0 || y.denominator == 0) {
         return 1;
     }
-    Fraction r;
-    r.numerator = WrapMultiply(ImproperNumerator(x), ImproperNumerator(y));
-    r.denominator = WrapMultiply(x.denominator, y.denominator);
-    r.whole = 0;
-    FractionNormalize(r);
-    out = r;
+    out = Steps::Multiply(x, y);
     return 0;
 }
 
@@ -127,13 +92,6 @@ int32_t FractionDivide(const Fraction& x, const Fraction& y, Fraction& out)
     if (x.denominator == 0 || y.denominator == 0) {
         return 1;
     }
-    Fraction r;
-    r.numerator = WrapMultiply(ImproperNumerator(x), y.denominator);
-    r.denominator = WrapMultiply(ImproperNumerator(y), x.denominator);
-    r.whole = 0;
-    // With a divisor of value 0 the denominator is 0 and normalization leaves
-    // the result as it is.
-    FractionNormalize(r);
-    out = r;
+    out = Steps::Divide(x, y);
     return 0;
 }
