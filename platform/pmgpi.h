@@ -5,7 +5,6 @@
 
 #define GPI_ERROR 0L
 #define GPI_OK 1L
-#define GPI_ALTERROR (-1L)
 
 // Presentation space creation.
 #define PU_ARBITRARY 0x0004UL
@@ -71,8 +70,6 @@
 
 // Coordinate spaces for GpiConvert.
 #define CVTC_WORLD 1L
-#define CVTC_MODEL 2L
-#define CVTC_DEFAULTPAGE 3L
 #define CVTC_PAGE 4L
 #define CVTC_DEVICE 5L
 
@@ -88,7 +85,6 @@
 #define FATTR_SEL_ITALIC 0x0001
 #define FATTR_SEL_UNDERSCORE 0x0002
 #define FATTR_SEL_BOLD 0x0020
-#define FATTR_FONTUSE_NOMIX 0x0002
 #define FATTR_FONTUSE_OUTLINE 0x0010
 #define FATTR_FONTUSE_TRANSFORMABLE 0x0020
 #define FONT_DEFAULT 1L

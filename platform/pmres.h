@@ -57,7 +57,6 @@ struct MENUTEMPLATE {
 
 #define AF_CHAR 0x0001
 #define AF_VIRTUALKEY 0x0002
-#define AF_SCANCODE 0x0004
 #define AF_SHIFT 0x0008
 #define AF_CONTROL 0x0010
 #define AF_ALT 0x0020

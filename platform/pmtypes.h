@@ -97,8 +97,6 @@ constexpr FIXED MAKEFIXED(LONG intpart, LONG fractpart)
 {
     return (FIXED)(((ULONG)intpart << 16) + (ULONG)fractpart);
 }
-constexpr SHORT FIXEDINT(FIXED f) { return (SHORT)(f >> 16); }
-constexpr USHORT FIXEDFRAC(FIXED f) { return (USHORT)(f & 0xFFFF); }
 
 // Message parameter packing. Parameters are pointer-sized; 32-bit values
 // sit in the low half.
@@ -129,4 +127,3 @@ inline USHORT SHORT1FROMMR(MRESULT mr) { return static_cast<USHORT>(reinterpret_
 inline void* PVOIDFROMMR(MRESULT mr) { return mr; }
 
 constexpr USHORT LOUSHORT(ULONG l) { return (USHORT)(l & 0xFFFF); }
-constexpr USHORT HIUSHORT(ULONG l) { return (USHORT)(l >> 16); }
