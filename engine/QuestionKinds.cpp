@@ -37,7 +37,7 @@ const QuestionKind QuestionKinds[QuestionKindCount] = {
     {1102, &StudentProfileRecord::Flag1102, DefaultFont, nullptr},
     {301, &StudentProfileRecord::Flag301, DefaultFont, nullptr},
     {302, &StudentProfileRecord::Flag302, DefaultFont, nullptr},
-    {1201, &StudentProfileRecord::Flag1201, DefaultFont, nullptr},
+    {1201, &StudentProfileRecord::Flag1201, DefaultFont, DrawZingers},
     {1001, &StudentProfileRecord::Flag1001, LargeFont, nullptr},
     {1002, &StudentProfileRecord::Flag1002, LargeFont, nullptr},
     {1003, &StudentProfileRecord::Flag1003, LargeFont, nullptr},
