@@ -115,7 +115,12 @@ protected:
                const char* color) const
     {
         ASSERT_EQ(TextsOf(lines), texts);
+        // The teacher window writes in the default font, as these questions do.
+        const std::vector<JournalEntry> teacher = Teacher("text");
+        ASSERT_FALSE(teacher.empty());
         for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].font, teacher[0].font) << i;
+            EXPECT_EQ(lines[i].fontSize, teacher[0].fontSize) << i;
             EXPECT_EQ(lines[i].points[0].x, 100) << i;
             EXPECT_EQ(lines[i].points[0].y, firstY - static_cast<LONG>(i) * CharHeight) << i;
             EXPECT_EQ(lines[i].color, color) << i;

@@ -137,12 +137,16 @@ TEST_P(ZingerPuzzleTest, ShowsQuestionChoicesAndItsLetter)
     if (c.question.size() == 2)
         baselines.push_back(y0 - ch);
     baselines.push_back(baselines.back() - 2 * ch);
+    const std::vector<JournalEntry> teacher = Teacher("text");
+    ASSERT_EQ(TextsOf(teacher), std::vector<std::string>{std::string(1, c.letter)});
     for (size_t i = 0; i < texts.size(); ++i) {
+        // The teacher window writes in the default font, as the puzzles do.
+        EXPECT_EQ(texts[i].font, teacher[0].font) << i;
+        EXPECT_EQ(texts[i].fontSize, teacher[0].fontSize) << i;
         EXPECT_EQ(texts[i].points[0].x, 100) << i;
         EXPECT_EQ(texts[i].points[0].y, baselines[i]) << i;
         EXPECT_EQ(texts[i].color, "CLR_BLACK") << i;
     }
-    EXPECT_EQ(TextsOf(Teacher("text")), std::vector<std::string>{std::string(1, c.letter)});
 }
 
 TEST_P(ZingerPuzzleTest, AnswerNamesTheLetterInRedBelowTheChoices)
