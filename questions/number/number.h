@@ -35,3 +35,18 @@ struct IntegerQuestionRecord {
 };
 
 extern IntegerQuestionRecord IntegerQuestionState;
+
+// The zingers (kind 1201): one of 31 multiple-choice puzzles, five of them
+// with a random number. The number is drawn on the first paint of a new
+// puzzle that has one; the flag stays set on a puzzle without.
+LONG DrawZingers(HPS hps);
+
+constexpr LONG ZingerCount = 31;
+
+struct ZingersRecord {
+    LONG ZingerIndex;       // the puzzle shown, 0 ... ZingerCount - 1
+    LONG ZingerValue;       // the random number of puzzles 0, 1, 2, 12 and 18
+    ULONG ZingerNeedsValue; // 1 from the choice of a puzzle until its number is drawn
+};
+
+extern ZingersRecord ZingersState;

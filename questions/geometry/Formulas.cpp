@@ -1,0 +1,218 @@
+#include "engine/engine.h"
+#include "questions/DrawerKit.h"
+#include "questions/geometry/geometry.h"
+#include "shell/shell.h"
+
+namespace {
+
+// One formula question. The texts are code page 437: \xE3 is pi, \xFD the
+// raised 2, \xAB one half. A hex escape is closed by splitting the literal
+// where the next letter is a hex digit ("\xE3" "d").
+struct FormulaKind {
+    SHORT kind;
+    PCSZ question[2];  // the second line is null where there is none
+    PCSZ teacher;
+    bool wrapTeacher;  // too long for the centred teacher line
+    PCSZ answer[5];    // null after the last line
+};
+
+// The sphere's answer ends in a formula built up from a stacked fraction and
+// a raised exponent instead of a line of text.
+constexpr SHORT SphereKind = 3401;
+
+constexpr FormulaKind FormulaKinds[] = {
+    {3201,
+     {"What is the formula for calculating the area of a Rectangle?"},
+     "l x w",
+     false,
+     {"The area of a Rectangle is calculated by L x W,", "where L is the length and W is the width."}},
+    {3202,
+     {"What is the formula for calculating the area of a Square?"},
+     "L x L",
+     false,
+     {"The area of a Square is calculated by L x L,", "where L is the length of any side."}},
+    {3203,
+     {"What is the formula for calculating the area of a Circle", "when you are given the length of the radius?"},
+     "\xE3r\xFD",
+     false,
+     {"The area of a Circle is calculated by \xE3r\xFD,", "where r is the radius of the circle."}},
+    {3204,
+     {"What is the formula for calculating the area of a Triangle?"},
+     "(b x h) / 2",
+     false,
+     {"The area of a Triangle is calculated by (b * h) / 2",
+      "where b is the length of the base and h is the height."}},
+    {3205,
+     {"What is the formula for calculating the area of a Parallelogram?"},
+     "b x h",
+     false,
+     {"The area of a Parallelogram is calculated by b * h", "where b is the length of the base and h is the height."}},
+    {3301,
+     {"What is the formula for calculating the perimeter of a Rectangle?"},
+     "(l + w) x 2",
+     false,
+     {"The perimeter of a Rectangle is calculated by (L + W) x 2,", "where L is the length and W is the width."}},
+    {3302,
+     {"What is the formula for calculating the perimeter of a Square?"},
+     "l * 4",
+     false,
+     {"The perimeter of a Square is calculated by L x 4,", "where L is the length of any side."}},
+    {3303,
+     {"What is the formula for calculating the perimeter of a Circle", "when you are given the length of the radius?"},
+     "2\xE3r",
+     false,
+     {"The perimeter(circumference) of a Circle is calculated by 2 x \xE3 x r or 2\xE3r,",
+      "where r is the radius of the circle."}},
+    {3304,
+     {"What is the formula for calculating the perimeter of a Triangle?"},
+     "sum of sides",
+     false,
+     {"The perimeter of a Triangle is calculated by,", "the sum of the lengths of the sides."}},
+    {3305,
+     {"What is the formula for calculating the perimeter of a Parallelogram?"},
+     "sum of sides",
+     false,
+     {"The perimeter of a Parallelogram is calculated by,", "the sum of the lengths of the sides."}},
+    {SphereKind,
+     {"What is the formula for calculating the Volume of a Sphere?"},
+     "(4/3)\xE3r^3",
+     false,
+     {"The Volume of a Sphere is calculated by,"}},
+    {3402,
+     {"What is the formula for calculating the Volume of a Cylinder?"},
+     "\xE3r\xFDh",
+     false,
+     {"The Volume of a Cylinder is calculated by \xE3r\xFDh,",
+      "where r is the radius of the base and h is the height."}},
+    {3403,
+     {"What is the formula for calculating the Volume of a Triangular Prism?"},
+     "(\xAB" "bh)H",
+     false,
+     {"The Volume of a Triangular Prism is calculated by (\xAB" "bh)H,",
+      "where b is the length of the base, h is the height of the triangle", "and H is the height of the Prism."}},
+    {3404,
+     {"What is the formula for calculating the Volume of a Rectangular Prism?"},
+     "lwh",
+     false,
+     {"The Volume of a Rectangular Prism is calculated by lwh,",
+      "where l is the length, w is the width and h is the height."}},
+    {3405,
+     {"What is the formula for calculating the Volume of a Triangular Pyramid?"},
+     "(1/3)(1/2)bhH",
+     false,
+     {"The Volume of a Triangular Pyramid is calculated by,", "(1/3) x area of base x height or (1/3)(1/2)bhH",
+      "where b is the base of the base triangle and", "h is the height of the base triangle and",
+      "H is the height of the Pyramid."}},
+    {3406,
+     {"What is the formula for calculating the Volume of a Rectangular Pyramid?"},
+     "(1/3)lwh",
+     false,
+     {"The Volume of a Rectangular Pyramid is calculated by,", "(1/3) x area of base x height or (1/3)lwh",
+      "where l is the length of the base rectangle and", "w is the width of the base rectangle and",
+      "h is the height of the Pyramid."}},
+    {3407,
+     {"What is the formula for calculating the Volume of a Square Pyramid?"},
+     "(1/3)l\xFDh",
+     false,
+     {"The Volume of a Square Pyramid is calculated by,", "(1/3) x area of base x height or (1/3)l\xFDh",
+      "where l is the length of a side of the base square", "and h is the height of the Pyramid."}},
+    {3408,
+     {"What is the formula for calculating the Volume of a Cone?"},
+     "(1/3)\xE3r\xFDh",
+     false,
+     {"The Volume of a Cone is calculated by,", "(1/3) x area of base x height or (1/3)\xE3r\xFDh",
+      "where r is the radius of the base circle", "and h is the height of the Cone."}},
+    {3501,
+     {"What is the formula for calculating the Surface Area of a Cube?"},
+     "l\xFD * 6",
+     false,
+     {"The Surface Area of a Cube is calculated by,", "area of one face * the six faces or l\xFD * 6",
+      "where l is the length of one side of the Cube."}},
+    {3502,
+     {"What is the formula for calculating the Surface Area of a Rectangular Prism?"},
+     "sum of the areas of the 6 faces",
+     true,
+     {"The Surface Area of a Rectangular Prism is calculated by,", "sum of the areas of the 6 faces."}},
+    {3503,
+     {"What is the formula for calculating the Surface Area of a Triangular Prism?"},
+     "sum of the areas of the 5 faces",
+     true,
+     {"The Surface Area of a Triangular Prism is calculated by,", "sum of the areas of the 5 faces."}},
+    {3504,
+     {"What is the formula for calculating the Surface Area of a Sphere?"},
+     "4\xE3r\xFD",
+     false,
+     {"The Surface Area of a Sphere is calculated by,", "4\xE3r\xFD where r is the radius of the Sphere."}},
+    {3505,
+     {"What is the formula for calculating the Surface Area of a Cone?"},
+     "\xE3r\xFD + \xE3rs",
+     true,
+     {"The Surface Area of a Cone is calculated by,", "(area of base + area of side) or \xE3r\xFD + \xE3rs",
+      "where r is the radius of the Cone and", "s is the length of the side of the Cone."}},
+    {3506,
+     {"What is the formula for calculating the Surface Area of a Cylinder?"},
+     "(2 x \xE3r\xFD) + (\xE3" "d x h)",
+     true,
+     {"The Surface Area of a Cylinder is calculated by,",
+      "(2 x area of base + area of side) or (2 x \xE3r\xFD) + (\xE3" "d x h)", "where r is the radius, d is the diameter",
+      "h is the height of the side of the Cylinder."}},
+};
+
+const FormulaKind* FindFormulaKind(SHORT kind)
+{
+    for (const FormulaKind& entry : FormulaKinds) {
+        if (entry.kind == kind)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// 4/3 stacked, then "pi r" half a line up with its exponent 3 raised a
+// further third of a line, and the full stop back on the text's baseline.
+void DrawSphereFormula(HPS hps, LONG y)
+{
+    POINTL at = {100, y};
+    DrawFraction({0, 4, 3}, hps, &at);
+    const LONG textBaseline = y + CharHeight / 2;
+    DrawTextAt(hps, at.x + 4, textBaseline, "\xE3r");
+    DrawTextAfter(hps, textBaseline + CharHeight / 3, "3");
+    DrawTextAfter(hps, textBaseline, ".");
+}
+
+}  // namespace
+
+LONG DrawFormulas(HPS hps)
+{
+    const FormulaKind* formula = FindFormulaKind(CurrentKind);
+    if (!formula)
+        return 0;
+
+    const LONG ch = CharHeight;
+    LONG y = FigureCentre().y;
+    GpiSetColor(hps, CLR_BLACK);
+    DrawTextAt(hps, 100, y, formula->question[0]);
+    if (formula->question[1]) {
+        y -= ch;
+        DrawTextAt(hps, 100, y, formula->question[1]);
+    }
+
+    if (formula->wrapTeacher)
+        ShowWrappedText(TeacherPS, formula->teacher);
+    else
+        ShowTeacherLine(formula->teacher);
+
+    if (ShowAnswer) {
+        GpiSetColor(hps, CLR_RED);
+        for (PCSZ line : formula->answer) {
+            if (!line)
+                break;
+            y -= ch;
+            DrawTextAt(hps, 100, y, line);
+        }
+        if (formula->kind == SphereKind)
+            DrawSphereFormula(hps, y - 2 * ch);
+    }
+
+    NewQuestion = 0;
+    return 0;
+}
