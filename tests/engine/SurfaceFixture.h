@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/Surface.h"
+#include "platform/gpi/Surface.h"
 
 class SurfaceTest : public ::testing::Test {
 protected:

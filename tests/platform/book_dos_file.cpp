@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "book_files.h"
-#include "platform/DosFileTable.h"
+#include "platform/dos/Dos.h"
 #include "platform/pmdos.h"
 
 namespace {

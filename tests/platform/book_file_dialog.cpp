@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "book_files.h"
-#include "platform/FileDlgName.h"
-#include "platform/FileDlgWidget.h"
+#include "platform/filedlg/FileDlg.h"
+#include "platform/filedlg/FileDlgWidget.h"
 #include "platform/platform.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/NotebookWidget.h"
-#include "platform/Window.h"
+#include "platform/notebook/NotebookWidget.h"
 #include "platform/platform.h"
+#include "platform/win/Window.h"
 
 struct PageNotice {
     USHORT id;

@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "core_fixture.h"
-#include "platform/Colors.h"
+#include "platform/gpi/Colors.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Window.h"
 #include "platform/platform.h"
 #include "platform/pmtest.h"
+#include "platform/win/Window.h"
 
 extern const RESOURCES CoreResources;
 

@@ -5,7 +5,7 @@
 #include <QShortcut>
 
 #include "core_fixture.h"
-#include "platform/Accelerators.h"
+#include "platform/win/Accelerators.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 
 #include "core_fixture.h"
-#include "platform/Colors.h"
+#include "platform/gpi/Colors.h"
 
 namespace {
 

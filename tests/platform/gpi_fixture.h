@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/gpi/Surface.h"
 #include "platform/pmtest.h"
 
 // A bare surface with a presentation space on it and a journal attached.

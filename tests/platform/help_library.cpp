@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/HelpLibrary.h"
+#include "platform/help/format/HelpLibrary.h"
 
 namespace {
 

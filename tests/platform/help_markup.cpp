@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HelpMarkup.h"
+#include "platform/help/format/HelpMarkup.h"
 
 namespace {
 
