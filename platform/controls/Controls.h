@@ -1,5 +1,9 @@
 #pragma once
-// What the built-in controls share.
+// Controls: the built-in control classes (buttons, static texts, spin
+// buttons), dialogs made from templates, and message boxes, each a window
+// class or a modal window on top of win/. This header holds what the
+// controls share. Seams: dialogs and message boxes ask the tests' modal
+// handler before they wait for a person.
 
 #include "platform/win/Window.h"
 

@@ -1,4 +1,9 @@
 #pragma once
+// File dialog: WinFileDlg as Qt's own dialog (FileDlgWidget.h) run by a
+// window of a private class whose messages go to the program's dialog
+// procedure. Seam: the tests' modal handler fills the request instead of a
+// person.
+//
 // The file dialog's file name field, both ways. File names are the bytes
 // the file system uses (UTF-8 here), not code page 437 text.
 

@@ -1,4 +1,10 @@
 #pragma once
+// GPI: presentation spaces, device contexts and the drawing calls, drawn
+// onto surfaces (a window's backing image or a tool's image, Surface.h) in
+// the fixed colour table (Colors.h); WinDrawText and WinFillRect draw
+// through the same output. Seams: the drawing journal of testing/ takes
+// every call that reaches a device, and named calls can be made to fail.
+//
 // The presentation space object behind an HPS: the drawing state the program
 // sets, and the devices its drawing goes to (the surface's image and, when
 // attached, a journal).

@@ -1,4 +1,11 @@
 #pragma once
+// Help: the help manager's instances, their viewer window (HelpViewer.h)
+// and context help for windows and menu items (the hook of win/HelpHook.h).
+// The library file, its markup and the sources the compiler reads are the
+// Qt-free format library in format/, which the help compiler links too.
+// Seams: panels shown are logged to pmtest::Events(), and named calls can be
+// made to fail.
+//
 // The help instances behind the help manager's handles (internal to platform/).
 
 #include <cstdint>

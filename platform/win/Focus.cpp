@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/win/WindowTree.h"
 

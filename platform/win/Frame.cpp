@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/text/Text.h"
 #include "platform/win/Accelerators.h"

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <deque>
 
+#include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/win/Builtins.h"
 #include "platform/win/ExitList.h"

@@ -1,3 +1,4 @@
+#include "platform/pmtest.h"
 #include "platform/win/Registry.h"
 
 #include <algorithm>

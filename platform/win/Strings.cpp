@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/win/ActiveResources.h"
 #include "platform/win/Window.h"

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/pmdos.h"
+#include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/win/Window.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/gpi/Surface.h"
 #include "platform/pmgpi.h"
+#include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/text/Text.h"
 #include "platform/win/Frame.h"

@@ -1,6 +1,13 @@
 #pragma once
-// The window object behind every HWND, and the services the other parts of
-// the platform (notebook, file dialog, help) build on.
+// Windows: the window object behind every HWND, backed by one QWidget, and
+// the services the other parts of the platform build on: message queue and
+// modal loops, window classes and their registry, frames, menus and
+// accelerators, focus, pointers, painting into backing images, geometry in
+// PM coordinates, string and resource lookup, the exit list. Controls,
+// notebook, file dialog and help are windows of classes built on these.
+// Seams: the resources looked up (pmtest::UseResources), the modal handler
+// asked by every modal loop (testing/Testing.h), and the help hook
+// (HelpHook.h), through which F1 reaches the help manager.
 
 #include <QFont>
 #include <QPointer>
@@ -12,8 +19,8 @@
 #include <vector>
 
 #include "platform/pmres.h"
-#include "platform/pmtest.h"
 #include "platform/pmtypes.h"
+#include "platform/pmwin.h"
 
 struct Surface;
 
