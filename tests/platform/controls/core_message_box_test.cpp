@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core_fixture.h"
+#include "platform/win/core_fixture.h"
 
 namespace {
 

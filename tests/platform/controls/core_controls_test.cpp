@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "core_fixture.h"
 #include "platform/gpi/Colors.h"
+#include "platform/win/core_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "book_files.h"
+#include "platform/dos/book_files.h"
 #include "platform/filedlg/FileDlg.h"
 #include "platform/filedlg/FileDlgWidget.h"
 #include "platform/platform.h"

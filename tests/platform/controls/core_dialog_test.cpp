@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "core_fixture.h"
+#include "platform/win/core_fixture.h"
 
 namespace {
 
