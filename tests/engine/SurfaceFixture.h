@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gpi/Surface.h"
 #include "support/ProgramFixture.h"
-#include "platform/Surface.h"
 
 class SurfaceTest : public ::testing::Test {
 protected:

@@ -2,8 +2,8 @@
 
 #include "NotebookFixture.h"
 #include "engine/engine.h"
-#include "platform/NotebookWidget.h"
-#include "platform/Window.h"
+#include "platform/notebook/NotebookWidget.h"
+#include "platform/win/Window.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 
 #include "help_fixture.h"
-#include "platform/HelpHook.h"
-#include "platform/Window.h"
+#include "platform/win/HelpHook.h"
+#include "platform/win/Window.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "help_fixture.h"
-#include "platform/HelpLibrary.h"
-#include "platform/HelpMarkup.h"
+#include "platform/help/format/HelpLibrary.h"
+#include "platform/help/format/HelpMarkup.h"
 #include "platform/pmres.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "help_fixture.h"
-#include "platform/HelpInstance.h"
-#include "platform/HelpViewer.h"
+#include "platform/help/Help.h"
+#include "platform/help/HelpViewer.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QUrl>
 
 #include "help_fixture.h"
-#include "platform/HelpInstance.h"
-#include "platform/HelpViewer.h"
+#include "platform/help/Help.h"
+#include "platform/help/HelpViewer.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/HelpLibrary.h"
-#include "platform/HelpSource.h"
+#include "platform/help/format/HelpLibrary.h"
+#include "platform/help/format/HelpSource.h"
 
 namespace {
 

@@ -1,0 +1,128 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/pmwin.h"
+#include "platform/testing/Testing.h"
+#include "platform/text/Text.h"
+#include "platform/win/ExitList.h"
+#include "platform/win/ModalLoop.h"
+#include "platform/win/WindowTree.h"
+
+namespace {
+
+struct ButtonSpec {
+    ULONG id;
+    QMessageBox::StandardButton standard;  // NoButton: a button of our own text
+    const char* text;
+};
+
+std::vector<ButtonSpec> ButtonsFor(ULONG style)
+{
+    switch (style & 0x000F) {
+    case MB_OKCANCEL:
+        return {{MBID_OK, QMessageBox::Ok, nullptr}, {MBID_CANCEL, QMessageBox::Cancel, nullptr}};
+    case MB_RETRYCANCEL:
+        return {{MBID_RETRY, QMessageBox::Retry, nullptr}, {MBID_CANCEL, QMessageBox::Cancel, nullptr}};
+    case MB_ABORTRETRYIGNORE:
+        return {{MBID_ABORT, QMessageBox::Abort, nullptr},
+                {MBID_RETRY, QMessageBox::Retry, nullptr},
+                {MBID_IGNORE, QMessageBox::Ignore, nullptr}};
+    case MB_YESNO:
+        return {{MBID_YES, QMessageBox::Yes, nullptr}, {MBID_NO, QMessageBox::No, nullptr}};
+    case MB_YESNOCANCEL:
+        return {{MBID_YES, QMessageBox::Yes, nullptr},
+                {MBID_NO, QMessageBox::No, nullptr},
+                {MBID_CANCEL, QMessageBox::Cancel, nullptr}};
+    case MB_CANCEL:
+        return {{MBID_CANCEL, QMessageBox::Cancel, nullptr}};
+    case MB_ENTER:
+        return {{MBID_ENTER, QMessageBox::NoButton, "Enter"}};
+    case MB_ENTERCANCEL:
+        return {{MBID_ENTER, QMessageBox::NoButton, "Enter"}, {MBID_CANCEL, QMessageBox::Cancel, nullptr}};
+    default:
+        return {{MBID_OK, QMessageBox::Ok, nullptr}};
+    }
+}
+
+QMessageBox::Icon IconFor(ULONG style)
+{
+    switch (style & 0x00F0) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// Without a caption an error box says so; another box takes the title of
+// the window it belongs to.
+QString DefaultCaption(HWND owner, ULONG style)
+{
+    if ((style & 0x00F0) != MB_ICONHAND) {
+        if (Window* w = WindowFromHandle(owner)) {
+            if (Window* frame = FrameOf(*w)) {
+                CHAR title[256];
+                if (WinQueryWindowText(frame->handle, sizeof(title), title) > 0)
+                    return FromCp437(title);
+            }
+        }
+    }
+    return QStringLiteral("Error");
+}
+
+}  // namespace
+
+ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle)
+{
+    const QString text = FromCp437(pszText ? pszText : "");
+    const QString caption = pszCaption ? FromCp437(pszCaption) : DefaultCaption(hwndOwner, flStyle);
+    pmtest::Events().push_back("msgbox " + std::to_string(idWindow) + " " + caption.toStdString() + "|" +
+                               text.toStdString());
+
+    pmtest::ModalRequest request;
+    request.kind = pmtest::ModalRequest::MessageBox;
+    request.id = idWindow;
+    request.text = text.toStdString();
+    request.caption = caption.toStdString();
+    request.style = flStyle;
+    if (const auto answer = AskModalHandler(request))
+        return *answer;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return MBID_ERROR;
+
+    const Window* owner = WindowFromHandle(hwndOwner);
+    QWidget* parent = owner && owner->widget ? owner->widget->window() : nullptr;
+    QMessageBox box(IconFor(flStyle), caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton*, ULONG>> buttons;
+    for (const ButtonSpec& kind : ButtonsFor(flStyle)) {
+        QAbstractButton* button = kind.standard != QMessageBox::NoButton
+                                      ? static_cast<QAbstractButton*>(box.addButton(kind.standard))
+                                      : box.addButton(QString::fromLatin1(kind.text), QMessageBox::AcceptRole);
+        buttons.emplace_back(button, kind.id);
+    }
+    const size_t defaultIndex = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;
+    if (defaultIndex < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex].first));
+    box.setWindowModality(Qt::ApplicationModal);
+
+    bool finished = false;
+    QObject::connect(&box, &QDialog::finished, [&finished] { finished = true; });
+    box.show();
+    RunLoopUntil([&finished] { return finished; });
+
+    ULONG result = MBID_ERROR;
+    for (const auto& [button, id] : buttons) {
+        if (box.clickedButton() == button)
+            result = id;
+    }
+    ArmExitList();
+    return result;
+}

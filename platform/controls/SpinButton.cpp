@@ -1,0 +1,105 @@
+#include <QLocale>
+#include <QSpinBox>
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/controls/Controls.h"
+#include "platform/pmwin.h"
+#include "platform/win/Builtins.h"
+#include "platform/win/Registry.h"
+
+namespace {
+
+QSpinBox* SpinOf(HWND hwnd)
+{
+    Window* w = WindowFromHandle(hwnd);
+    return w ? qobject_cast<QSpinBox*>(w->widget.data()) : nullptr;
+}
+
+QWidget* CreateSpinButton(Window& self, const void*, const PRESPARAMS*)
+{
+    const ULONG style = self.style;
+    auto* spin = new QSpinBox;
+    // Plain digits, as the program's numbers are written.
+    QLocale digits = QLocale::c();
+    digits.setNumberOptions(QLocale::OmitGroupSeparator);
+    spin->setLocale(digits);
+    spin->setRange(INT_MIN, INT_MAX);
+    spin->setValue(0);
+    spin->setAccelerated((style & SPBS_FASTSPIN) != 0);
+    spin->setReadOnly((style & SPBS_READONLY) != 0);
+    if ((style & SPBS_JUSTCENTER) == SPBS_JUSTCENTER)
+        spin->setAlignment(Qt::AlignHCenter);
+    else if (style & SPBS_JUSTRIGHT)
+        spin->setAlignment(Qt::AlignRight);
+    if (style & SPBS_NOBORDER)
+        spin->setFrame(false);
+    spin->setFocusPolicy(ControlFocusPolicy(self, true));
+    return spin;
+}
+
+// Typed text counts once it is a number within the limits.
+bool TakeTypedValue(QSpinBox& spin, USHORT how)
+{
+    if (how == SPBQ_DONOTUPDATE)
+        return true;
+    bool ok = false;
+    const qlonglong typed = spin.cleanText().trimmed().toLongLong(&ok);
+    const bool valid = ok && typed >= spin.minimum() && typed <= spin.maximum();
+    if (valid)
+        spin.setValue(static_cast<int>(typed));
+    else if (how == SPBQ_ALWAYSUPDATE)
+        spin.setValue(spin.value());
+    return valid;
+}
+
+MRESULT SpinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    QSpinBox* spin = SpinOf(hwnd);
+    if (!spin)
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    switch (msg) {
+    case SPBM_SETLIMITS: {
+        const auto upper = static_cast<LONG>(LONGFROMMP(mp1));
+        const auto lower = static_cast<LONG>(LONGFROMMP(mp2));
+        if (lower > upper)
+            return MRFROMLONG(FALSE);
+        spin->setRange(lower, upper);
+        return MRFROMLONG(TRUE);
+    }
+    case SPBM_SETCURRENTVALUE: {
+        // Beyond the limits the value stops at the nearer one.
+        const auto value = static_cast<LONG>(LONGFROMMP(mp1));
+        spin->setValue(value);
+        return MRFROMLONG(value >= spin->minimum() && value <= spin->maximum());
+    }
+    case SPBM_SPINUP:
+    case SPBM_SPINDOWN: {
+        const int steps = static_cast<int>(std::min<ULONG>(LONGFROMMP(mp1), INT_MAX));
+        spin->stepBy(msg == SPBM_SPINUP ? steps : -steps);
+        return MRFROMLONG(TRUE);
+    }
+    case SPBM_QUERYVALUE: {
+        const USHORT cch = SHORT1FROMMP(mp2);
+        const bool valid = TakeTypedValue(*spin, SHORT2FROMMP(mp2));
+        void* out = PVOIDFROMMP(mp1);
+        if (out && cch == 0) {
+            *static_cast<LONG*>(out) = spin->value();
+        } else if (out) {
+            std::snprintf(static_cast<char*>(out), cch, "%d", spin->value());
+        }
+        return MRFROMLONG(valid ? TRUE : FALSE);
+    }
+    default:
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}
+
+}  // namespace
+
+void RegisterSpinButtonClass()
+{
+    RegisterBuiltinClass(WC_SPINBUTTON, CreateSpinButton, SpinButtonProc);
+}

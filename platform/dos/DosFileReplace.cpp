@@ -1,0 +1,181 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "platform/dos/DosFileErrors.h"
+#include "platform/pmdos.h"
+#include "platform/pmtest.h"
+
+namespace {
+
+constexpr int MaxTempAttempts = 100;
+constexpr size_t MaxTempBaseLength = 200;  // keeps the temporary name under NAME_MAX
+constexpr size_t CopyChunk = 64 * 1024;
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+// The temporary file is removed unless the rename has consumed it.
+struct TempFile {
+    std::string name;
+    Descriptor file;
+    bool keep = false;
+    ~TempFile()
+    {
+        if (!name.empty() && !keep) {
+            if (file.fd >= 0) {
+                close(file.fd);
+                file.fd = -1;
+            }
+            unlink(name.c_str());
+        }
+    }
+};
+
+APIRET WriteAll(int fd, const char* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, data + done, size - done);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n == 0)
+            return ERROR_WRITE_FAULT;
+        else if (errno != EINTR)
+            return DosErrorFromErrno(errno, DosFileStep::Write);
+    }
+    return NO_ERROR;
+}
+
+// Copies everything of `from` beyond `offset` to the end of `to`.
+APIRET CopyTail(int from, off_t offset, int to)
+{
+    std::string buffer(CopyChunk, '\0');
+    for (;;) {
+        const ssize_t n = pread(from, buffer.data(), buffer.size(), offset);
+        if (n == 0)
+            return NO_ERROR;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return ERROR_READ_FAULT;
+        }
+        if (APIRET rc = WriteAll(to, buffer.data(), static_cast<size_t>(n)); rc != NO_ERROR)
+            return rc;
+        offset += n;
+    }
+}
+
+std::string RandomSuffix()
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    char text[20];
+    snprintf(text, sizeof text, "%012llx", static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFULL));
+    return text;
+}
+
+// The file the name stands for: a symbolic link is followed so that the
+// replacement lands on its target and the link stays.
+bool ResolveTarget(PCSZ name, std::string& target)
+{
+    struct stat st;
+    target = name;
+    if (lstat(name, &st) != 0 || !S_ISLNK(st.st_mode))
+        return true;
+    char* real = realpath(name, nullptr);
+    if (!real)
+        return false;
+    target = real;
+    free(real);
+    return true;
+}
+
+}  // namespace
+
+APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
+{
+    if (!pszFileName || !*pszFileName || (!pBuffer && cb != 0))
+        return ERROR_INVALID_PARAMETER;
+    std::string target;
+    if (!ResolveTarget(pszFileName, target))
+        return ERROR_PATH_NOT_FOUND;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base.empty())
+        return ERROR_ACCESS_DENIED;
+
+    // The old file is opened for writing too, so that a file the user may
+    // not change is not replaced behind its permissions.
+    Descriptor old;
+    struct stat oldStat {};
+    old.fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (old.fd < 0 && errno != ENOENT)
+        return DosErrorFromErrno(errno, DosFileStep::Open);
+    if (old.fd >= 0) {
+        if (fstat(old.fd, &oldStat) != 0)
+            return ERROR_READ_FAULT;
+        if (!S_ISREG(oldStat.st_mode))
+            return ERROR_ACCESS_DENIED;
+    }
+
+    TempFile temp;
+    const std::string prefix = folder + "/." + base.substr(0, MaxTempBaseLength) + ".";
+    // A new file gets the permissions any newly created file gets (0666 less
+    // the umask); an old file's own are put on below.
+    const mode_t createMode = old.fd >= 0 ? 0600 : 0666;
+    for (int attempt = 0; temp.file.fd < 0 && attempt < MaxTempAttempts; ++attempt) {
+        const std::string name = prefix + RandomSuffix();
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, createMode);
+        if (fd >= 0) {
+            temp.name = name;
+            temp.file.fd = fd;
+        } else if (errno != EEXIST && errno != EINTR) {
+            return DosErrorFromErrno(errno, DosFileStep::Create);
+        }
+    }
+    if (temp.file.fd < 0)
+        return ERROR_WRITE_FAULT;
+
+    if (APIRET rc = WriteAll(temp.file.fd, static_cast<const char*>(pBuffer), cb); rc != NO_ERROR)
+        return rc;
+    if (pmtest::ShouldFail("DosReplaceFile"))
+        return ERROR_WRITE_FAULT;
+    if (old.fd >= 0) {
+        if (APIRET rc = CopyTail(old.fd, static_cast<off_t>(cb), temp.file.fd); rc != NO_ERROR)
+            return rc;
+        // Ownership can only be kept where the system allows it; the
+        // permission bits always can.
+        static_cast<void>(fchown(temp.file.fd, oldStat.st_uid, oldStat.st_gid) == 0);
+        if (fchmod(temp.file.fd, oldStat.st_mode & 07777) != 0)
+            return ERROR_ACCESS_DENIED;
+    }
+    if (fsync(temp.file.fd) != 0)
+        return DosErrorFromErrno(errno, DosFileStep::Write);
+    const int fd = temp.file.fd;
+    temp.file.fd = -1;
+    if (close(fd) != 0 && errno != EINTR)
+        return ERROR_WRITE_FAULT;
+    if (rename(temp.name.c_str(), target.c_str()) != 0)
+        return DosErrorFromErrno(errno, DosFileStep::Write);
+    temp.keep = true;
+
+    // Makes the rename itself durable; the replacement has happened either way.
+    Descriptor dir;
+    dir.fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir.fd >= 0)
+        fsync(dir.fd);
+    return NO_ERROR;
+}

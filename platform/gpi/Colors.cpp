@@ -1,0 +1,71 @@
+#include "platform/gpi/Colors.h"
+
+#include "platform/pmgpi.h"
+
+namespace {
+
+struct ColorEntry {
+    LONG index;
+    const char* name;
+    QRgb rgb;
+};
+
+constexpr ColorEntry Table[] = {
+    {CLR_WHITE, "CLR_WHITE", 0xFFFFFF},
+    {CLR_BLACK, "CLR_BLACK", 0x000000},
+    {CLR_BACKGROUND, "CLR_BACKGROUND", 0xFFFFFF},
+    {CLR_BLUE, "CLR_BLUE", 0x0000FF},
+    {CLR_RED, "CLR_RED", 0xFF0000},
+    {CLR_PINK, "CLR_PINK", 0xFF00FF},
+    {CLR_GREEN, "CLR_GREEN", 0x00FF00},
+    {CLR_CYAN, "CLR_CYAN", 0x00FFFF},
+    {CLR_YELLOW, "CLR_YELLOW", 0xFFFF00},
+    {CLR_NEUTRAL, "CLR_NEUTRAL", 0x000000},
+    {CLR_DARKGRAY, "CLR_DARKGRAY", 0x808080},
+    {CLR_DARKBLUE, "CLR_DARKBLUE", 0x000080},
+    {CLR_DARKRED, "CLR_DARKRED", 0x800000},
+    {CLR_DARKPINK, "CLR_DARKPINK", 0x800080},
+    {CLR_DARKGREEN, "CLR_DARKGREEN", 0x008000},
+    {CLR_DARKCYAN, "CLR_DARKCYAN", 0x008080},
+    {CLR_BROWN, "CLR_BROWN", 0x808000},
+    {CLR_PALEGRAY, "CLR_PALEGRAY", 0xCCCCCC},
+};
+
+const ColorEntry* Find(LONG color)
+{
+    const LONG normal = NormalColor(color);
+    for (const ColorEntry& entry : Table)
+        if (entry.index == normal)
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+LONG NormalColor(LONG color)
+{
+    switch (color) {
+    case CLR_DEFAULT:
+        return CLR_NEUTRAL;
+    case CLR_TRUE:
+        return CLR_WHITE;
+    case CLR_FALSE:
+        return CLR_BLACK;
+    default:
+        return color;
+    }
+}
+
+bool IsKnownColor(LONG color) { return Find(color) != nullptr; }
+
+QColor ColorValue(LONG color)
+{
+    const ColorEntry* entry = Find(color);
+    return QColor::fromRgb(entry ? entry->rgb : 0x000000);
+}
+
+const char* ColorName(LONG color)
+{
+    const ColorEntry* entry = Find(color);
+    return entry ? entry->name : "CLR_?";
+}

@@ -1,0 +1,36 @@
+#include "platform/gpi/Colors.h"
+#include "platform/gpi/Gpi.h"
+#include "platform/pmgpi.h"
+
+BOOL GpiSetColor(HPS hps, LONG lColor)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || !IsKnownColor(lColor))
+        return FALSE;
+    ps->color = NormalColor(lColor);
+    return TRUE;
+}
+
+LONG GpiQueryColor(HPS hps)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    return ps ? ps->color : CLR_ERROR;
+}
+
+BOOL GpiSetLineType(HPS hps, LONG lLineType)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || lLineType < LINETYPE_DEFAULT || lLineType > LINETYPE_ALTERNATE)
+        return FALSE;
+    ps->lineType = lLineType == LINETYPE_DEFAULT ? LINETYPE_SOLID : lLineType;
+    return TRUE;
+}
+
+BOOL GpiSetLineWidthGeom(HPS hps, LONG lLineWidth)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || lLineWidth < 0)
+        return FALSE;
+    ps->lineWidthGeom = lLineWidth;
+    return TRUE;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// How a drawing call reaches the devices: the painter on the surface image
+// (PM coordinates flipped to Qt's) and the journal (PM device coordinates).
+
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <vector>
+
+#include "platform/gpi/Gpi.h"
+#include "platform/gpi/Surface.h"
+
+// Shapes are drawn through pixel centres so that one-pixel lines are sharp and
+// cover exactly the pixels between their end points, at any device pixel ratio.
+QTransform CentreFlip(LONG surfaceHeight);
+// Text baselines lie on pixel edges: the glyphs stand on the pixel row of y,
+// and a filled rectangle covers the pixels from its lower left corner up to
+// but not including its upper right one.
+QTransform EdgeFlip(LONG surfaceHeight);
+
+QPointF ToDevice(const PresentationSpace& ps, POINTL world);
+POINTL RoundPoint(QPointF p);
+LONG RoundLong(double v);
+
+// The line pen of the space's line type and colour; Qt::NoPen when invisible.
+QPen LinePen(const PresentationSpace& ps, double width);
+
+pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points);
+
+// Sine and cosine of an angle in degrees, exact at whole quarter turns and odd
+// in the angle, so that a rotation by -a is exactly the transpose of one by a.
+void DegreesSinCos(double degrees, double& sine, double& cosine);
+
+// The uniform scale of a transform (radii of circles drawn through it).
+double TransformScale(const QTransform& transform);
+
+// Shapes are drawn through pixel centres, text and filled rectangles from
+// pixel edges (the flips above).
+enum class PixelGrid { Centres, Edges };
+
+// Runs paint with a painter on the surface image whose transform takes PM
+// device coordinates through toDevice to the image; does nothing when the
+// space has no image to draw on.
+template <class Paint>
+void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid grid, Paint&& paint)
+{
+    Surface* surface = ps.surface();
+    if (!surface || surface->image.isNull())
+        return;
+    {
+        QPainter painter(&surface->image);
+        // At one image pixel per PM pixel shapes are drawn hard-edged, as PM
+        // draws them; finer images smooth them.
+        painter.setRenderHint(QPainter::Antialiasing, surface->image.devicePixelRatio() > 1);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const QTransform flip = grid == PixelGrid::Edges ? EdgeFlip(surface->height) : CentreFlip(surface->height);
+        painter.setTransform(toDevice * flip);
+        paint(painter);
+    }
+    if (surface->changed)
+        surface->changed();
+}

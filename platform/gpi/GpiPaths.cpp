@@ -1,0 +1,65 @@
+#include "platform/gpi/Colors.h"
+#include "platform/gpi/Gpi.h"
+#include "platform/gpi/GpiOutput.h"
+#include "platform/pmgpi.h"
+
+namespace {
+
+// The one path a presentation space keeps.
+constexpr LONG PathId = 1;
+
+}  // namespace
+
+BOOL GpiBeginPath(HPS hps, LONG idPath)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || idPath != PathId || ps->path.open)
+        return FALSE;
+    ps->path = GpiPath{};
+    ps->path.open = true;
+    return TRUE;
+}
+
+BOOL GpiEndPath(HPS hps)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || !ps->path.open)
+        return FALSE;
+    ps->path.open = false;
+    ps->path.defined = true;
+    return TRUE;
+}
+
+LONG GpiStrokePath(HPS hps, LONG idPath, ULONG)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || idPath != PathId || !ps->path.defined)
+        return GPI_ERROR;
+    // A path is used up by stroking it.
+    const GpiPath path = std::move(ps->path);
+    ps->path = GpiPath{};
+    const LONG width = ps->lineWidthGeom;
+    if (pmtest::JournalEntry* entry = Record(*ps, "stroke", ps->color, path.points))
+        entry->lineWidth = width;
+    // Hard-edged, the nudge settles which pixels on the edges of the line are
+    // in: half its width above and below the points' row, its ends at the
+    // points' columns. Smoothed, a line of even width is put on pixel edges.
+    const Surface* surface = ps->surface();
+    const bool smooth = surface && surface->image.devicePixelRatio() > 1;
+    QTransform toDevice;
+    if (!smooth)
+        toDevice = QTransform::fromTranslate(-0.25, 0.25);
+    else if (width % 2 == 0)
+        toDevice = QTransform::fromTranslate(-0.5, 0.5);
+    PaintOnSurface(*ps, toDevice, PixelGrid::Centres, [&](QPainter& painter) {
+        QPen pen = LinePen(*ps, width > 0 ? width : 1);
+        if (pen.style() != Qt::NoPen) {
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::BevelJoin);
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path.shape);
+    });
+    return GPI_OK;
+}

@@ -1,0 +1,33 @@
+#include <cstring>
+
+#include "platform/text/FontMatch.h"
+#include "platform/text/Text.h"
+#include "platform/win/Window.h"
+
+QString MnemonicText(const std::string& cp437)
+{
+    QString text = FromCp437(cp437.c_str(), static_cast<int>(cp437.size()));
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    text.replace(QLatin1Char('~'), QLatin1Char('&'));
+    return text;
+}
+
+std::optional<QFont> FontFromPresParam(const char* fontNameSize)
+{
+    if (!fontNameSize)
+        return std::nullopt;
+    const char* dot = std::strchr(fontNameSize, '.');
+    if (!dot || dot == fontNameSize || !dot[1])
+        return std::nullopt;
+    int points = 0;
+    for (const char* p = fontNameSize; p != dot; ++p) {
+        if (*p < '0' || *p > '9' || points > 512)
+            return std::nullopt;
+        points = points * 10 + (*p - '0');
+    }
+    if (points < 1 || points > 512)
+        return std::nullopt;
+    QFont font = MatchFace(dot + 1, 0, points).font;
+    font.setPointSizeF(points);
+    return font;
+}

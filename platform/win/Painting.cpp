@@ -1,0 +1,185 @@
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+#include "platform/win/Painting.h"
+#include "platform/gpi/Surface.h"
+#include "platform/pmwin.h"
+
+namespace {
+
+struct PaintRecord {
+    HPS hps;
+    HWND hwnd;
+    bool cached;
+};
+
+// Presentation spaces handed out by WinBeginPaint and WinGetPS.
+std::vector<PaintRecord>& Records()
+{
+    static auto* records = new std::vector<PaintRecord>;
+    return *records;
+}
+
+qreal PixelRatio(const Window& w)
+{
+    return w.widget ? w.widget->devicePixelRatioF() : 1.0;
+}
+
+void Invalidate(Window& w, bool includeChildren)
+{
+    w.invalid = true;
+    if (w.widget)
+        w.widget->update();
+    if (!includeChildren)
+        return;
+    for (HWND child : w.children) {
+        if (Window* c = WindowFromHandle(child))
+            Invalidate(*c, true);
+    }
+}
+
+}  // namespace
+
+Surface& SurfaceOf(Window& w)
+{
+    if (!w.surface) {
+        w.surface = std::make_unique<Surface>();
+        w.surface->window = w.handle;
+        const HWND hwnd = w.handle;
+        // During its own paint the window copies the image right after.
+        w.surface->changed = [hwnd] {
+            Window* window = WindowFromHandle(hwnd);
+            if (window && window->widget && !window->inPaint)
+                window->widget->update();
+        };
+        w.surface->Resize(w.cx, w.cy, PixelRatio(w));
+    }
+    return *w.surface;
+}
+
+void InvalidateWindow(Window& w, bool includeChildren)
+{
+    Invalidate(w, includeChildren);
+}
+
+void ValidateWindow(Window& w)
+{
+    w.invalid = false;
+}
+
+void WindowResized(Window& w)
+{
+    if (w.surface)
+        w.surface->Resize(w.cx, w.cy, PixelRatio(w));
+    Invalidate(w, false);
+}
+
+void DeliverPaint(Window& w)
+{
+    if (!w.invalid || w.inPaint)
+        return;
+    const HWND hwnd = w.handle;
+    w.inPaint = true;
+    WinSendMsg(hwnd, WM_PAINT, nullptr, nullptr);
+    if (Window* painted = WindowFromHandle(hwnd)) {
+        painted->inPaint = false;
+        // A procedure that neither painted nor validated is not asked again.
+        painted->invalid = false;
+    }
+}
+
+void BlitSurface(Window& w, QWidget& widget)
+{
+    if (!w.surface || w.surface->image.isNull())
+        return;
+    QPainter painter(&widget);
+    painter.drawImage(QPoint(0, 0), w.surface->image);
+}
+
+HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint)
+{
+    Window* w = WindowFromHandle(hwnd);
+    if (!w) {
+        SetLastError(PMERR_INVALID_HWND);
+        return 0;
+    }
+    const bool cached = hps == 0;
+    if (cached)
+        hps = CreateCachedPS(&SurfaceOf(*w));
+    if (!hps)
+        return 0;
+    if (prclPaint)
+        *prclPaint = {0, 0, w->cx, w->cy};
+    Records().push_back({hps, hwnd, cached});
+    return hps;
+}
+
+BOOL WinEndPaint(HPS hps)
+{
+    auto& records = Records();
+    const auto it = std::find_if(records.rbegin(), records.rend(), [&](const PaintRecord& r) { return r.hps == hps; });
+    if (it == records.rend()) {
+        SetLastError(PMERR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const PaintRecord record = *it;
+    records.erase(std::next(it).base());
+    if (Window* w = WindowFromHandle(record.hwnd))
+        ValidateWindow(*w);
+    if (record.cached)
+        ReleaseCachedPS(hps);
+    return TRUE;
+}
+
+BOOL WinInvalidateRect(HWND hwnd, const RECTL*, BOOL fIncludeChildren)
+{
+    if (hwnd == HWND_DESKTOP)
+        return TRUE;
+    Window* w = WindowFromHandle(hwnd);
+    if (!w) {
+        SetLastError(PMERR_INVALID_HWND);
+        return FALSE;
+    }
+    Invalidate(*w, fIncludeChildren != FALSE);
+    return TRUE;
+}
+
+HPS WinGetPS(HWND hwnd)
+{
+    Window* w = WindowFromHandle(hwnd);
+    if (!w) {
+        SetLastError(PMERR_INVALID_HWND);
+        return 0;
+    }
+    const HPS hps = CreateCachedPS(&SurfaceOf(*w));
+    if (hps)
+        Records().push_back({hps, 0, true});
+    return hps;
+}
+
+BOOL WinReleasePS(HPS hps)
+{
+    auto& records = Records();
+    const auto it = std::find_if(records.begin(), records.end(),
+                                 [&](const PaintRecord& r) { return r.hps == hps && r.hwnd == 0; });
+    if (it == records.end()) {
+        SetLastError(PMERR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    records.erase(it);
+    ReleaseCachedPS(hps);
+    return TRUE;
+}
+
+HDC WinOpenWindowDC(HWND hwnd)
+{
+    Window* w = WindowFromHandle(hwnd);
+    if (!w) {
+        SetLastError(PMERR_INVALID_HWND);
+        return 0;
+    }
+    if (!w->windowDC)
+        w->windowDC = CreateSurfaceDC(&SurfaceOf(*w));
+    return w->windowDC;
+}

@@ -1,0 +1,159 @@
+#include <QGuiApplication>
+
+#include "core_fixture.h"
+#include "platform/gpi/Colors.h"
+
+namespace {
+
+// Paints its window red through WinBeginPaint without a PS of its own.
+MRESULT RedProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    CoreTest::Log().push_back({hwnd, msg, mp1, mp2});
+    if (msg == WM_PAINT) {
+        RECTL rect;
+        const HPS hps = WinBeginPaint(hwnd, 0, &rect);
+        WinFillRect(hps, &rect, CLR_RED);
+        WinEndPaint(hps);
+        return nullptr;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// Paints nothing of its own but fills another window through that window's PS.
+HPS OtherPS = 0;
+
+MRESULT PaintsOtherProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    CoreTest::Log().push_back({hwnd, msg, mp1, mp2});
+    if (msg == WM_PAINT && OtherPS) {
+        RECTL rect{0, 0, 1000, 1000};
+        WinFillRect(OtherPS, &rect, CLR_GREEN);
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class CorePaintTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        OtherPS = 0;
+        ASSERT_TRUE(WinRegisterClass(hab, "Red", RedProc, CS_SIZEREDRAW, 0));
+    }
+
+    HWND CreateRed(HWND parent, ULONG style = WS_VISIBLE)
+    {
+        return WinCreateWindow(parent, "Red", "", style, 0, 0, 60, 40, parent, HWND_TOP, 1, nullptr, nullptr);
+    }
+
+    static QColor PixelOf(QWidget* widget)
+    {
+        const QImage image = widget->grab().toImage();
+        return QColor(image.pixel(image.width() / 2, image.height() / 2));
+    }
+};
+
+TEST_F(CorePaintTest, FirstShowPaintsAndAValidWindowIsNotAskedAgain)
+{
+    const HWND hwnd = CreateRed(HWND_DESKTOP);
+    Pump();
+    EXPECT_EQ(Count(hwnd, WM_PAINT), 1);
+    EXPECT_EQ(PixelOf(WidgetOf(hwnd)), ColorValue(CLR_RED));
+    WidgetOf(hwnd)->update();
+    Pump();
+    EXPECT_EQ(Count(hwnd, WM_PAINT), 1) << "uncovering shows the kept image";
+}
+
+TEST_F(CorePaintTest, InvalidationPaintsWhenTheWindowIsNextShown)
+{
+    const HWND hwnd = CreateRed(HWND_DESKTOP);
+    Pump();
+    WinShowWindow(hwnd, FALSE);
+    Log().clear();
+    ASSERT_TRUE(WinInvalidateRect(hwnd, nullptr, FALSE));
+    Pump();
+    EXPECT_EQ(Count(hwnd, WM_PAINT), 0) << "hidden windows are not painted";
+    WinShowWindow(hwnd, TRUE);
+    Pump();
+    EXPECT_EQ(Count(hwnd, WM_PAINT), 1);
+}
+
+TEST_F(CorePaintTest, ResizingInvalidates)
+{
+    const HWND hwnd = CreateRed(HWND_DESKTOP);
+    Pump();
+    Log().clear();
+    WinSetWindowPos(hwnd, 0, 0, 0, 90, 70, SWP_SIZE);
+    Pump();
+    EXPECT_EQ(Count(hwnd, WM_PAINT), 1);
+    const QImage image = WidgetOf(hwnd)->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(85, 65)), ColorValue(CLR_RED)) << "the new area is painted too";
+}
+
+TEST_F(CorePaintTest, ChildrenAreInvalidatedOnlyWhenAskedFor)
+{
+    const HWND parent = CreateRed(HWND_DESKTOP);
+    const HWND child = CreateRed(parent);
+    Pump();
+    Log().clear();
+    WinInvalidateRect(parent, nullptr, FALSE);
+    Pump();
+    EXPECT_EQ(Count(parent, WM_PAINT), 1);
+    EXPECT_EQ(Count(child, WM_PAINT), 0);
+    WinInvalidateRect(parent, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(Count(child, WM_PAINT), 1);
+}
+
+TEST_F(CorePaintTest, OneWindowCanPaintAnotherThroughItsPresentationSpace)
+{
+    ASSERT_TRUE(WinRegisterClass(hab, "PaintsOther", PaintsOtherProc, 0, 0));
+    ASSERT_TRUE(WinRegisterClass(hab, "Quiet", RecordingProc, 0, 0));
+    const HWND main = WinCreateWindow(HWND_DESKTOP, "PaintsOther", "", WS_VISIBLE, 0, 0, 200, 100, 0, HWND_TOP, 1,
+                                      nullptr, nullptr);
+    const HWND other =
+        WinCreateWindow(main, "Quiet", "", WS_VISIBLE, 140, 0, 60, 40, main, HWND_TOP, 2, nullptr, nullptr);
+    const HDC hdc = WinOpenWindowDC(other);
+    ASSERT_NE(hdc, 0u);
+    EXPECT_EQ(WinOpenWindowDC(other), hdc) << "one device context per window";
+    SIZEL size{0, 0};
+    OtherPS = GpiCreatePS(hab, hdc, &size, PU_PELS | GPIT_NORMAL | GPIA_ASSOC);
+    ASSERT_NE(OtherPS, 0u);
+    Pump();
+    EXPECT_GE(Count(other, WM_PAINT), 1) << "the other window validates itself by default";
+    EXPECT_EQ(PixelOf(WidgetOf(other)), ColorValue(CLR_GREEN));
+    GpiDestroyPS(OtherPS);
+    OtherPS = 0;
+}
+
+TEST_F(CorePaintTest, CachedPresentationSpacesAreGivenBackOnce)
+{
+    const HWND hwnd = CreateRed(HWND_DESKTOP);
+    const HPS hps = WinGetPS(hwnd);
+    ASSERT_NE(hps, 0u);
+    EXPECT_TRUE(WinReleasePS(hps));
+    EXPECT_FALSE(WinReleasePS(hps));
+    EXPECT_FALSE(WinEndPaint(hps));
+    EXPECT_EQ(WinGetPS(0x12345), 0u);
+}
+
+TEST_F(CorePaintTest, WaitPointerIsPutBackWithoutLeavingOverridesBehind)
+{
+    const HPOINTER wait = WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
+    const HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+    ASSERT_NE(wait, 0u);
+    ASSERT_NE(arrow, 0u);
+    EXPECT_NE(wait, arrow);
+    EXPECT_EQ(WinQuerySysPointer(HWND_DESKTOP, 999, FALSE), 0u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, wait));
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, arrow));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(WinSetPointer(HWND_DESKTOP, arrow));
+    EXPECT_FALSE(WinSetPointer(HWND_DESKTOP, 0x77));
+}
+
+}  // namespace
