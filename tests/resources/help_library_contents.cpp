@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <string>
 
-#include "help_fixture.h"
+#include "support/HelpFixture.h"
 #include "platform/help/format/HelpLibrary.h"
 #include "platform/help/format/HelpMarkup.h"
 #include "platform/pmres.h"

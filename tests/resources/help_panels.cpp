@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "help_fixture.h"
+#include "support/HelpFixture.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
 

@@ -11,7 +11,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 
-#include "help_fixture.h"
+#include "support/HelpFixture.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpViewer.h"
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "help_fixture.h"
+#include "support/HelpFixture.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpViewer.h"
 

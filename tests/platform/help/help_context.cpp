@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "help_fixture.h"
+#include "support/HelpFixture.h"
 #include "platform/win/HelpHook.h"
 #include "platform/win/Window.h"
 
