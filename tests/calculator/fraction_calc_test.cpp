@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "questions/number/fraction_print.h"
 #include "questions/number/number.h"
 #include "shell/shell.h"
+#include "support/ProgramFixture.h"
 
 namespace {
 
@@ -70,11 +70,12 @@ std::vector<std::string> DisplayTexts(HWND dialog)
     return texts;
 }
 
-class CalculatorTest : public testing::Test {
+class CalculatorTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        pmtest::SetModalHandler([this](const pmtest::ModalRequest& request) -> ULONG {
+        InstallModalHandler();
+        onModal = [this](const pmtest::ModalRequest& request) -> ULONG {
             if (request.kind == pmtest::ModalRequest::Dialog && request.id == 3000) {
                 ++opened;
                 if (script) {
@@ -83,11 +84,8 @@ protected:
                 return DID_CANCEL;
             }
             return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
-        });
-        ASSERT_EQ(QuizzleStart(), 0);
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        };
+        Start();
     }
 
     // Fraction Calc from the Utilities menu, with `body` acting in the dialog.

@@ -7,12 +7,6 @@
 
 namespace {
 
-bool HasEvent(const std::string& text)
-{
-    const auto& events = pmtest::Events();
-    return std::find(events.begin(), events.end(), text) != events.end();
-}
-
 // A profile that is current and distinct, so that a failed Open can be seen to keep it.
 class BadInputTest : public ProfileTest {
 protected:

@@ -7,12 +7,6 @@
 
 namespace {
 
-bool HasEvent(const std::string& text)
-{
-    const auto& events = pmtest::Events();
-    return std::find(events.begin(), events.end(), text) != events.end();
-}
-
 NotebookWidget* BookWidget()
 {
     Window* window = WindowFromHandle(NotebookTest::Book());

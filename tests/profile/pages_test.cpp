@@ -2,12 +2,6 @@
 
 namespace {
 
-bool HasEvent(const std::string& text)
-{
-    const auto& events = pmtest::Events();
-    return std::find(events.begin(), events.end(), text) != events.end();
-}
-
 // A value within the control's limits that differs from its neighbours'.
 LONG Distinct(const ControlCase& c, size_t i, LONG salt)
 {

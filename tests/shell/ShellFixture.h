@@ -1,10 +1,9 @@
 #pragma once
-// Starts the real program without a person: dialogs are closed with their
-// first button, message boxes answered OK, and everything shown is logged.
+// The shell's tests start the program themselves; what the platform showed
+// is logged as events.
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,19 +11,7 @@
 #include "engine/engine.h"
 #include "platform/pmtest.h"
 #include "shell/shell.h"
-
-inline void PumpMessages()
-{
-    for (int i = 0; i < 5; i++) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
-
-inline bool HasEvent(const std::string& text)
-{
-    const auto& events = pmtest::Events();
-    return std::find(events.begin(), events.end(), text) != events.end();
-}
+#include "support/ProgramFixture.h"
 
 inline long EventIndex(const std::string& prefix)
 {
@@ -44,25 +31,8 @@ inline long CountEvents(const std::string& prefix)
                          [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
 }
 
-class ShellTest : public ::testing::Test {
+// The program before its start: a test arranges failures, then calls Start.
+class ShellTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        pmtest::SetModalHandler([this](const pmtest::ModalRequest& request) -> ULONG {
-            requests.push_back(request);
-            if (onModal) {
-                return onModal(request);
-            }
-            return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : 1;
-        });
-    }
-
-    void Start()
-    {
-        ASSERT_EQ(QuizzleStart(), 0);
-        PumpMessages();
-    }
-
-    std::vector<pmtest::ModalRequest> requests;
-    std::function<ULONG(const pmtest::ModalRequest&)> onModal;
+    void SetUp() override { InstallModalHandler(); }
 };

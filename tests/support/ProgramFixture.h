@@ -1,13 +1,18 @@
 #pragma once
-// The program fixture for the engine, the drawers and the tools: the real
-// program started without a person (dialogs closed, message boxes answered
-// OK), a question painted on demand with both windows' drawing in one
-// journal, and lookups in that journal.
+// The program fixture: the real program started without a person, its modal
+// requests answered from queues, a question painted on demand with both
+// windows' drawing in one journal, and lookups in that journal. The fixtures
+// of the shell, the profile and the calculator build on it.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,31 +56,60 @@ inline USHORT* FlagOf(SHORT kind)
     return entry ? &(StudentProfile.*entry->flag) : nullptr;
 }
 
+inline void PumpMessages()
+{
+    for (int i = 0; i < 5; i++)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Whether the platform logged this event (a message box, an alarm, a help panel).
+inline bool HasEvent(const std::string& text)
+{
+    const std::vector<std::string>& events = pmtest::Events();
+    return std::find(events.begin(), events.end(), text) != events.end();
+}
+
+// The real program without a person. Every modal request is kept in
+// `requests` and answered: by `onModal` when it is set; otherwise a file
+// dialog takes the next of `fileAnswers` (cancelled when there is none or it
+// is empty), a message box the next of `boxAnswers` (OK when there is none),
+// and any other dialog is closed with DID_OK. SetUp starts the program with
+// a 640 x 480 client; a fixture that must act before the start overrides it
+// and calls InstallModalHandler and Start itself.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
-            return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
-        });
-        ASSERT_EQ(QuizzleStart(), 0);
+        InstallModalHandler();
+        Start();
         SizeClient(640, 480);
-        Pump();
     }
 
-    static void Pump()
+    void InstallModalHandler()
     {
-        for (int i = 0; i < 3; i++)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pmtest::SetModalHandler([this](const pmtest::ModalRequest& request) -> ULONG { return Answer(request); });
     }
+
+    void Start()
+    {
+        ASSERT_EQ(QuizzleStart(), 0);
+        PumpMessages();
+    }
+
+    static void Pump() { PumpMessages(); }
 
     // With pump false no queued paint runs, so the layout values of the
-    // resize are still in place afterwards.
+    // resize are still in place afterwards. Otherwise the first paint after
+    // the resize is made here, whether or not the pump reached it, so that
+    // every paint of the test starts from the same line step.
     static void SizeClient(LONG width, LONG height, bool pump = true)
     {
         ASSERT_TRUE(pmtest::SizeClientArea(MainFrame, MainClient, width, height, pump));
-        if (pump)
+        if (pump) {
             Pump();
+            WinInvalidateRect(MainClient, nullptr, FALSE);
+            WinSendMsg(MainClient, WM_PAINT, MPVOID(), MPVOID());
+        }
     }
 
     static void Command(USHORT id)
@@ -116,7 +150,84 @@ protected:
     }
     std::vector<JournalEntry> Teacher(const std::string& op) const { return Select(journal, "teacher", op); }
 
+    // The next file dialog is closed with OK on this name, or cancelled.
+    void ChooseFile(const std::string& path) { fileAnswers.push_back(path); }
+    void CancelFileDialog() { fileAnswers.push_back(std::nullopt); }
+    // The next message box is answered with this button.
+    void AnswerBox(ULONG button) { boxAnswers.push_back(button); }
+
+    std::vector<const pmtest::ModalRequest*> RequestsOf(pmtest::ModalRequest::Kind kind) const
+    {
+        std::vector<const pmtest::ModalRequest*> found;
+        for (const pmtest::ModalRequest& request : requests) {
+            if (request.kind == kind)
+                found.push_back(&request);
+        }
+        return found;
+    }
+
+    std::vector<std::string> MessageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const pmtest::ModalRequest* request : RequestsOf(pmtest::ModalRequest::MessageBox))
+            texts.push_back(request->text);
+        return texts;
+    }
+
+    // What a file dialog was opened with.
+    struct FileDialogSeen {
+        std::string initialName;
+        std::string title;
+        std::string okText;
+        ULONG flags;
+    };
+
     pmtest::Journal journal;
+    std::vector<pmtest::ModalRequest> requests;
+    std::function<ULONG(const pmtest::ModalRequest&)> onModal;
+    std::vector<FileDialogSeen> fileDialogs;
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::deque<ULONG> boxAnswers;
+    // Runs inside a file dialog, before it is answered (for instance to press its Help button).
+    std::function<void(const pmtest::ModalRequest&)> insideFileDialog;
+
+private:
+    ULONG Answer(const pmtest::ModalRequest& request)
+    {
+        requests.push_back(request);
+        if (onModal)
+            return onModal(request);
+        switch (request.kind) {
+        case pmtest::ModalRequest::FileDialog:
+            return AnswerFileDialog(request);
+        case pmtest::ModalRequest::MessageBox: {
+            if (boxAnswers.empty())
+                return MBID_OK;
+            const ULONG button = boxAnswers.front();
+            boxAnswers.pop_front();
+            return button;
+        }
+        default:
+            return DID_OK;
+        }
+    }
+
+    ULONG AnswerFileDialog(const pmtest::ModalRequest& request)
+    {
+        FILEDLG* dialog = request.fileDlg;
+        fileDialogs.push_back({dialog->szFullFile, dialog->pszTitle ? dialog->pszTitle : "",
+                               dialog->pszOKButton ? dialog->pszOKButton : "", dialog->fl});
+        if (insideFileDialog)
+            insideFileDialog(request);
+        if (fileAnswers.empty())
+            return DID_CANCEL;
+        const std::optional<std::string> name = fileAnswers.front();
+        fileAnswers.pop_front();
+        if (!name)
+            return DID_CANCEL;
+        std::snprintf(dialog->szFullFile, sizeof(dialog->szFullFile), "%s", name->c_str());
+        return DID_OK;
+    }
 };
 
 // The line step and digit width the integer drawer works with: the large
