@@ -85,7 +85,10 @@ inline std::vector<std::string> Drawing(const pmtest::Journal& journal, bool wit
         call << e.op << ' ' << e.color << ' ' << e.lineType << ' ' << e.text;
         for (const POINTL& p : e.points)
             call << " (" << p.x << ',' << p.y << ')';
-        call << ' ' << e.angle << ' ' << e.startAngle << ' ' << e.sweepAngle;
+        // Angles to a thousandth of a degree: a turned frame turned back
+        // leaves a residue far below that.
+        call << ' ' << std::lround(e.angle * 1000) << ' ' << std::lround(e.startAngle * 1000) << ' '
+             << std::lround(e.sweepAngle * 1000);
         calls.push_back(call.str());
     }
     return calls;
