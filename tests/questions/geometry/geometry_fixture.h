@@ -12,6 +12,17 @@
 
 class GeometryTest : public ProgramTest {
 protected:
+    // The first paint after a resize lays out with the resize's line step and
+    // later ones with the font's. Whether the set-up's pump already ran that
+    // paint depends on the machine's load, so one is run here: every paint of
+    // a test then puts the figure at the same centre.
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        CurrentKind = 0;
+        Paint();
+    }
+
     // Paints `kind` from the record as it stands, without a new question.
     void PaintKept(SHORT kind, bool answer)
     {
