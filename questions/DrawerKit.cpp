@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/shell.h"
+
 LONG TextLength(PCSZ text)
 {
     return static_cast<LONG>(std::strlen(text));
@@ -96,4 +98,14 @@ void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ expl
         DrawTextAt(hps, x, 2 * CharHeight, explanation1);
     if (explanation2)
         DrawTextAt(hps, x, CharHeight, explanation2);
+}
+
+void ShowTeacherAnswer(PCSZ text)
+{
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(TeacherPS, TextLength(text), text, TXTBOX_COUNT, box);
+    if (box[TXTBOX_CONCAT].x <= TeacherRect.xRight - TeacherRect.xLeft)
+        ShowTeacherLine(text);
+    else
+        ShowWrappedText(TeacherPS, text);
 }

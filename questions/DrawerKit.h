@@ -65,3 +65,7 @@ void DrawInRotatedFrame(HPS hps, LONG angle, POINTL about, Figure figure)
 // (a null line is left out).
 void DrawNamingQuestion(HPS hps, PCSZ question);
 void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ explanation2);
+
+// The teacher's copy of the answer: one centred line where it fits the
+// teacher window, word-wrapped from the top where it would be cut off.
+void ShowTeacherAnswer(PCSZ text);

@@ -1,0 +1,116 @@
+#include "questions/geometry/geometry.h"
+
+#include "questions/DrawerKit.h"
+#include "questions/geometry/Arrows.h"
+
+AnglesRecord AnglesState;
+
+namespace {
+
+struct AngleItem {
+    LONG sweepLo;  // a new question draws its sweep from sweepLo ... sweepHi; 0 for none
+    LONG sweepHi;
+    PCSZ teacher;
+    PCSZ answer;
+    PCSZ explanation1;
+    PCSZ explanation2;
+};
+
+constexpr LONG AngleItemCount = 7;
+constexpr LONG StraightItem = 2;
+constexpr LONG RightItem = 1;
+constexpr LONG PerpendicularItem = 5;
+constexpr LONG ParallelItem = 6;
+
+// A reflex angle is one between 180 and 360 degrees; the sweeps stay 10
+// degrees inside the bounds the explanations name.
+constexpr AngleItem AngleItems[AngleItemCount] = {
+    {10, 80, "acute", "It is an acute angle.", "An acute angle measures between 0 and 90 degrees.", nullptr},
+    {0, 0, "right", "It is a right angle.", "A right angle measures exactly 90 degrees.", nullptr},
+    {0, 0, "straight", "It is a straight angle.", "A straight angle measures exactly 180 degrees.", nullptr},
+    {100, 170, "obtuse", "It is an obtuse angle.", "An obtuse angle measures between 90 and 180 degrees.", nullptr},
+    {190, 350, "reflex", "It is a reflex angle.", "A reflex angle measures between 180 and 360 degrees.", nullptr},
+    {0, 0, "perpendicular", "Perpendicular Lines.", "Perpendicular Lines are two lines that",
+     "intersect to form a right angle."},
+    {0, 0, "parallel", "Parallel Lines.", "Parallel Lines are two lines that never intersect.", nullptr},
+};
+
+void DrawRightAngleMark(HPS hps, POINTL o)
+{
+    GpiSetColor(hps, CLR_GREEN);
+    const POINTL mark[3] = {{o.x + 20, o.y}, {o.x + 20, o.y + 20}, {o.x, o.y + 20}};
+    GpiMove(hps, &mark[0]);
+    GpiLine(hps, &mark[1]);
+    GpiLine(hps, &mark[2]);
+}
+
+void DrawRightAngle(HPS hps, POINTL o, LONG r)
+{
+    DrawDot(hps, o);
+    const POINTL firstEnd = {o.x + r, o.y};
+    GpiLine(hps, &firstEnd);
+    DrawArrowHead(hps, o, firstEnd);
+    GpiSetLineType(hps, LINETYPE_INVISIBLE);
+    GpiMove(hps, &o);
+    GpiPartialArc(hps, &o, MAKEFIXED(r, 0), MAKEFIXED(0, 0), MAKEFIXED(90, 0));
+    POINTL secondEnd = {};
+    GpiQueryCurrentPosition(hps, &secondEnd);
+    GpiSetLineType(hps, LINETYPE_SOLID);
+    GpiMove(hps, &o);
+    GpiLine(hps, &secondEnd);
+    DrawArrowHead(hps, o, secondEnd);
+    DrawRightAngleMark(hps, o);
+}
+
+void DrawFigure(HPS hps, LONG item, POINTL o)
+{
+    const AnglesRecord& s = AnglesState;
+    const LONG r = s.RayLength;
+    switch (item) {
+    case RightItem:
+        DrawInRotatedFrame(hps, s.Rotation, o, [&] { DrawRightAngle(hps, o, r); });
+        break;
+    case PerpendicularItem:
+        DrawArrowedLine(hps, {o.x - r, o.y}, {o.x + r, o.y});
+        DrawArrowedLine(hps, {o.x, o.y - r}, {o.x, o.y + r});
+        DrawRightAngleMark(hps, o);
+        break;
+    case ParallelItem:
+        DrawArrowedLine(hps, {o.x - r, o.y - 20}, {o.x + r, o.y - 20});
+        DrawArrowedLine(hps, {o.x - r, o.y + 20}, {o.x + r, o.y + 20});
+        break;
+    default:
+        DrawInRotatedFrame(hps, s.Rotation, o, [&] { DrawAngle(hps, o, s.Sweep, r); });
+        break;
+    }
+}
+
+}  // namespace
+
+LONG DrawAdvancedLinesAndAngles(HPS hps)
+{
+    AnglesRecord& s = AnglesState;
+    if (NewQuestion) {
+        s.Item = RandomInRange(0, AngleItemCount - 1);
+        s.Rotation = RandomInRange(0, 360);
+        s.RayLength = RandomInRange(50, 100);
+    }
+    const LONG item = Clamp(s.Item, 0, AngleItemCount - 1);
+    const AngleItem& row = AngleItems[item];
+    if (NewQuestion && row.sweepHi != 0)
+        s.Sweep = RandomInRange(row.sweepLo, row.sweepHi);
+    // The straight angle is kept as 180 on every paint, so that a record set
+    // by hand cannot show it as anything else.
+    if (item == StraightItem)
+        s.Sweep = 180;
+
+    DrawNamingQuestion(hps, item >= PerpendicularItem ? "These two lines are?" : "What kind of angle is this?");
+    GpiSetColor(hps, CLR_BLUE);
+    DrawFigure(hps, item, FigureCentre());
+    NewQuestion = 0;
+
+    ShowTeacherAnswer(row.teacher);
+    if (ShowAnswer)
+        DrawNamingAnswer(hps, 100, row.answer, row.explanation1, row.explanation2);
+    return 0;
+}

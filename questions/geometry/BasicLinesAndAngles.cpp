@@ -1,0 +1,164 @@
+#include "questions/geometry/geometry.h"
+
+#include "questions/DrawerKit.h"
+#include "questions/geometry/Arrows.h"
+
+BasicLinesRecord BasicLinesState;
+
+namespace {
+
+struct BasicLinesItem {
+    PCSZ teacher;
+    PCSZ answer;
+    PCSZ explanation1;
+    PCSZ explanation2;
+};
+
+constexpr LONG BasicLinesItemCount = 6;
+constexpr LONG IntersectingItem = 4;
+constexpr LONG AngleItem = 5;
+constexpr LONG RayLabelShift = 10;
+
+constexpr BasicLinesItem BasicLinesItems[BasicLinesItemCount] = {
+    {"point", "It is a Point or the Point A.", "A POINT is an exact location in space.",
+     "All other geometric objects are made from points."},
+    {"line", "It is a Line or the Line AB.", "A Line is an infinite number of points",
+     "that are aligned with each other."},
+    {"line segment", "It is a Line Segment or the Line Segment AB.", "A Line Segment is a part of a straight line",
+     "that starts and stops at specific points."},
+    {"ray", "It is a Ray or the Ray AB.", "A Ray is a part of a line that has one end",
+     "point and goes on forever in one direction."},
+    {"Intersecting lines", "Intersecting Lines.",
+     "Intersecting lines are lines that meet (intersect) at only one point.",
+     "Line AB intersects (meets) with Line CD at point E."},
+    {"angle", "It is an Angle or the Angle BAC.",
+     "An Angle is a figure formed by 2 rays that have a common end point.",
+     "The common end point is the vertex of the Angle."},
+};
+
+// A label is dark green; what follows it is blue.
+void DrawLabel(HPS hps, LONG x, LONG y, PCSZ letter)
+{
+    GpiSetColor(hps, CLR_DARKGREEN);
+    DrawTextAt(hps, x, y, letter);
+    GpiSetColor(hps, CLR_BLUE);
+}
+
+void DrawLabelledDot(HPS hps, POINTL at, PCSZ letter)
+{
+    DrawDot(hps, at);
+    DrawLabel(hps, at.x, at.y + 5, letter);
+}
+
+// The ray climbs at 45 degrees through its dots, so a label straight above
+// a dot would be struck through; it stands above and to the left instead.
+void DrawRayDot(HPS hps, POINTL at, PCSZ letter)
+{
+    DrawDot(hps, at);
+    DrawLabel(hps, at.x - RayLabelShift, at.y + 5, letter);
+}
+
+// Two barbs at `tip`, opening to the right (direction 1) for an end that
+// points left, or to the left (direction -1) for one that points right.
+void DrawShortBarbs(HPS hps, POINTL tip, LONG direction)
+{
+    const POINTL ends[2] = {{tip.x + 5 * direction, tip.y + 5}, {tip.x + 5 * direction, tip.y - 5}};
+    for (const POINTL& end : ends) {
+        GpiMove(hps, &tip);
+        GpiLine(hps, &end);
+    }
+}
+
+void DrawLabelledLine(HPS hps, POINTL o, LONG l, PCSZ first, PCSZ second)
+{
+    DrawLabelledDot(hps, {o.x - l + 15, o.y}, first);
+    const POINTL left = {o.x - l, o.y};
+    const POINTL right = {o.x + l, o.y};
+    DrawShortBarbs(hps, left, 1);
+    GpiMove(hps, &left);
+    GpiLine(hps, &right);
+    DrawLabelledDot(hps, {o.x + l - 15, o.y}, second);
+    DrawShortBarbs(hps, right, -1);
+}
+
+void DrawRayWithDot(HPS hps, POINTL o, LONG l, PCSZ letter)
+{
+    const POINTL end = {o.x + l, o.y};
+    GpiMove(hps, &o);
+    GpiLine(hps, &end);
+    DrawArrowHead(hps, o, end);
+    DrawLabelledDot(hps, {o.x + l - 15, o.y}, letter);
+}
+
+void DrawFigure(HPS hps, LONG item, POINTL o)
+{
+    const BasicLinesRecord& s = BasicLinesState;
+    const LONG l = s.HalfLength;
+    switch (item) {
+    case 0:
+        DrawLabel(hps, o.x, o.y, ".A");
+        break;
+    case 1:
+        DrawInRotatedFrame(hps, s.Tilt, o, [&] { DrawLabelledLine(hps, o, l, "A", "B"); });
+        break;
+    case 2:
+        DrawInRotatedFrame(hps, s.Tilt, o, [&] {
+            const POINTL a = {o.x - l, o.y};
+            const POINTL b = {o.x + l, o.y};
+            DrawLabelledDot(hps, a, "A");
+            GpiMove(hps, &a);
+            GpiLine(hps, &b);
+            DrawLabelledDot(hps, b, "B");
+        });
+        break;
+    case 3:
+        DrawInRotatedFrame(hps, s.Tilt, o, [&] {
+            DrawRayDot(hps, o, "A");
+            const POINTL tip = {o.x + s.RayOffset, o.y + s.RayOffset};
+            GpiMove(hps, &o);
+            GpiLine(hps, &tip);
+            DrawArrowHead(hps, o, tip);
+            DrawRayDot(hps, {(tip.x + o.x) / 2, (tip.y + o.y) / 2}, "B");
+        });
+        break;
+    case IntersectingItem:
+        RotateAbout(hps, 30, o);
+        DrawLabelledLine(hps, o, l, "A", "B");
+        RotateAbout(hps, -60, o);
+        DrawLabelledLine(hps, o, l, "C", "D");
+        RotateAbout(hps, 30, o);
+        DrawDot(hps, o);
+        DrawLabel(hps, o.x + 10, o.y - 5, "E");
+        break;
+    default:
+        DrawLabelledDot(hps, o, "A");
+        DrawRayWithDot(hps, o, l, "B");
+        DrawInRotatedFrame(hps, 45, o, [&] { DrawRayWithDot(hps, o, l, "C"); });
+        break;
+    }
+}
+
+}  // namespace
+
+LONG DrawBasicLinesAndAngles(HPS hps)
+{
+    BasicLinesRecord& s = BasicLinesState;
+    if (NewQuestion) {
+        s.Item = RandomInRange(0, BasicLinesItemCount - 1);
+        s.Tilt = RandomInRange(0, 90) - 45;
+        s.HalfLength = RandomInRange(50, 100);
+        s.RayOffset = 2 * (RandomInRange(100, 150) - 75);
+        NewQuestion = 0;
+    }
+    const LONG item = Clamp(s.Item, 0, BasicLinesItemCount - 1);
+    const BasicLinesItem& row = BasicLinesItems[item];
+
+    DrawNamingQuestion(hps, item == IntersectingItem ? "These two lines are?" : "What is the name of this shape?");
+    // The colour is left as the question's, so the figure's first dot is black.
+    DrawFigure(hps, item, FigureCentre());
+
+    ShowTeacherAnswer(row.teacher);
+    if (ShowAnswer)
+        DrawNamingAnswer(hps, item == AngleItem ? 50 : 100, row.answer, row.explanation1, row.explanation2);
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "questions/geometry/geometry.h"
+
+#include "questions/DrawerKit.h"
+
+CircleRecord CircleState;
+
+namespace {
+
+struct CirclePart {
+    bool rotated;
+    PCSZ teacher;
+    PCSZ answer;
+    PCSZ explanation1;
+    PCSZ explanation2;
+};
+
+constexpr LONG CirclePartCount = 8;
+constexpr LONG ArcItem = 5;
+constexpr LONG ChordItem = 6;
+
+constexpr CirclePart CircleParts[CirclePartCount] = {
+    {false, "center point", "It is the center point.", nullptr, nullptr},
+    {true, "diameter", "It is a Diameter of the Circle.", "A diameter of a circle is a line segment drawn through its",
+     "center point with its endpoints on the circle."},
+    {true, "radius", "It is a Radius of the Circle.", "A radius of a circle is a line segment drawn from the center",
+     "to one point on the circle."},
+    {false, "circumference", "It is the Circumference of the Circle.", "Circumference is the distance around a circle.",
+     nullptr},
+    {false, "area", "It is the Area of the Circle.", nullptr, nullptr},
+    {true, "arc", "It is an Arc of the Circle.", nullptr, nullptr},
+    {true, "chord", "It is a Chord of the Circle.", "A Chord is a line segment whose endpoints touch the circle sides.",
+     nullptr},
+    {true, "tangent", "It is a Tangent of the Circle.", "A Tangent is a line which touches a circle at only one point.",
+     nullptr},
+};
+
+void DrawCircle(HPS hps, POINTL o, LONG r, LONG colour, LONG control)
+{
+    GpiSetColor(hps, colour);
+    GpiMove(hps, &o);
+    GpiFullArc(hps, control, MAKEFIXED(r, 0));
+}
+
+void DrawGreenLine(HPS hps, POINTL from, POINTL to)
+{
+    GpiSetColor(hps, CLR_GREEN);
+    GpiMove(hps, &from);
+    GpiLine(hps, &to);
+}
+
+void DrawPart(HPS hps, LONG item, POINTL o)
+{
+    const CircleRecord& s = CircleState;
+    const LONG r = s.Radius;
+    switch (item) {
+    case 0:
+        DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
+        GpiSetColor(hps, CLR_GREEN);
+        DrawTextAt(hps, o.x, o.y, ".");
+        break;
+    case 1:
+        DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
+        DrawGreenLine(hps, {o.x - r, o.y}, {o.x + r, o.y});
+        break;
+    case 2:
+        DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
+        DrawGreenLine(hps, {o.x - r, o.y}, o);
+        break;
+    case 3:
+        DrawCircle(hps, o, r, CLR_GREEN, DRO_OUTLINE);
+        break;
+    case 4:
+        DrawCircle(hps, o, r, CLR_GREEN, DRO_FILL);
+        DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
+        break;
+    case ArcItem: {
+        DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
+        GpiSetColor(hps, CLR_GREEN);
+        // Starting at the arc's own start leaves its connecting line empty.
+        const POINTL start = {o.x + r, o.y};
+        GpiMove(hps, &start);
+        GpiPartialArc(hps, &o, MAKEFIXED(r, 0), MAKEFIXED(0, 0), MAKEFIXED(s.PartAngle, 0));
+        break;
+    }
+    case ChordItem:
+        DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
+        DrawGreenLine(hps, {o.x + r, o.y}, PointOnCircle(o, r, s.PartAngle));
+        break;
+    default:
+        DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
+        DrawGreenLine(hps, {o.x - r, o.y - r}, {o.x - r, o.y + r});
+        break;
+    }
+}
+
+}  // namespace
+
+LONG DrawPartsOfCircle(HPS hps)
+{
+    CircleRecord& s = CircleState;
+    if (NewQuestion) {
+        s.Item = RandomInRange(0, CirclePartCount - 1);
+        s.Radius = RandomInRange(50, 100);
+        s.Rotation = RandomInRange(0, 360);
+        if (s.Item == ArcItem)
+            s.PartAngle = RandomInRange(40, 300);
+        else if (s.Item == ChordItem)
+            s.PartAngle = RandomInRange(40, 160);
+        NewQuestion = 0;
+    }
+    const LONG item = Clamp(s.Item, 0, CirclePartCount - 1);
+    const CirclePart& row = CircleParts[item];
+
+    DrawNamingQuestion(hps, "What is the name of the part of the circle in green?");
+    const POINTL o = FigureCentre();
+    if (row.rotated)
+        DrawInRotatedFrame(hps, s.Rotation, o, [&] { DrawPart(hps, item, o); });
+    else
+        DrawPart(hps, item, o);
+
+    ShowTeacherAnswer(row.teacher);
+    if (ShowAnswer)
+        DrawNamingAnswer(hps, 100, row.answer, row.explanation1, row.explanation2);
+    return 0;
+}
