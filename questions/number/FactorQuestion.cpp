@@ -15,6 +15,9 @@ FactorQuestionRecord FactorQuestionState;
 
 namespace {
 
+// The twelve primes below 40, ascending.
+constexpr LONG SmallPrimes[12] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+
 // A number below 2^31 has at most 1600 divisors.
 struct NumberList {
     LONG values[1600];
@@ -29,7 +32,8 @@ bool IsSmallPrime(LONG n)
     return std::find(std::begin(SmallPrimes), std::end(SmallPrimes), n) != std::end(SmallPrimes);
 }
 
-// Drawn again while prime; a range holding only primes keeps the last draw.
+// Drawn again while prime; after NumberMaxDraws draws the smallest composite
+// of the range, and a range holding only primes keeps the last draw.
 LONG RandomComposite(LONG lo, LONG hi)
 {
     LONG n = RandomInRange(lo, hi);
@@ -40,6 +44,11 @@ LONG RandomComposite(LONG lo, LONG hi)
             n = static_cast<LONG>(v);
     }
     return n;
+}
+
+LONG Wrap32(int64_t value)
+{
+    return static_cast<LONG>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
 int64_t Magnitude(LONG v)
@@ -202,14 +211,12 @@ void GenerateFactorQuestion()
     case 402:
         q.FactorNumberA = RandomInRange(2, 30);
         q.FactorNumberB = RandomOtherThan(2, 30, &q.FactorNumberA, 1);
-        AnswerValue.numerator = static_cast<LONG>(CommonFactor(q.FactorNumberA, q.FactorNumberB));
+        AnswerValue.numerator = Wrap32(CommonFactor(q.FactorNumberA, q.FactorNumberB));
         break;
     case 403:
         q.FactorNumberA = RandomInRange(2, 20);
         q.FactorNumberB = RandomOtherThan(2, 20, &q.FactorNumberA, 1);
-        // At most 380 here; a kept record of any numbers wraps.
-        AnswerValue.numerator = static_cast<LONG>(
-            static_cast<uint32_t>(static_cast<uint64_t>(CommonMultiple(q.FactorNumberA, q.FactorNumberB))));
+        AnswerValue.numerator = Wrap32(CommonMultiple(q.FactorNumberA, q.FactorNumberB));
         break;
     case 404:
         q.FactorNumberA = RandomComposite(4, 40);

@@ -85,22 +85,26 @@ LONG DrawPercentQuestion(HPS hps)
     switch (CurrentKind) {
     case 1001:
         std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, 100));
+        ShowTeacherLine(answer);
         std::snprintf(text, sizeof(text), ShowAnswer ? "%.2f = " : "%.2f = ?%%", p / 100.0);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1002:
         std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, b));
+        ShowTeacherLine(answer);
         DrawFraction({0, p, b}, hps, &at);
         at = {at.x + CharWidth / 2, cy + CharHeight / 2};
         DrawTextAt(hps, at.x, at.y, ShowAnswer ? " = " : " = what whole %?");
         break;
     case 1003:
         std::snprintf(answer, sizeof(answer), "%.2f", p * static_cast<double>(b) / 100.0);
+        ShowTeacherLine(answer);
         std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% of %d = " : "%d%% of %d = ?", p, b);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1004:
         std::snprintf(answer, sizeof(answer), "%.2f", p / 100.0);
+        ShowTeacherLine(answer);
         std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% = " : "%d%% = what decimal?", p);
         DrawTextAt(hps, at.x, at.y, text);
         break;
@@ -123,7 +127,6 @@ LONG DrawPercentQuestion(HPS hps)
         return 0;
     }
 
-    ShowTeacherLine(answer);
     if (ShowAnswer)
         DrawRedAfter(hps, at.y, answer);
     return 0;

@@ -44,9 +44,6 @@ LONG DrawDateTimeLevel1(HPS hps);
 LONG DrawDateTimeLevel2(HPS hps);
 LONG DrawLogicQuestion(HPS hps);
 
-// The twelve primes below 40, ascending.
-constexpr LONG SmallPrimes[12] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
-
 // The numbers of the current factor question. The lists, the greatest common
 // factor and the least common multiple (in 64 bits) are worked out from them
 // at every paint.
