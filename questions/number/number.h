@@ -50,3 +50,55 @@ struct ZingersRecord {
 };
 
 extern ZingersRecord ZingersState;
+
+// Factors and multiples (kinds 401 to 404), percent (1001 to 1005), date and
+// time (301, 302) and logic (801, 802).
+LONG DrawFactorQuestion(HPS hps);
+LONG DrawPercentQuestion(HPS hps);
+LONG DrawDateTimeLevel1(HPS hps);
+LONG DrawDateTimeLevel2(HPS hps);
+LONG DrawLogicQuestion(HPS hps);
+
+// The numbers of the current factor question. The lists, the greatest common
+// factor and the least common multiple (in 64 bits) are worked out from them
+// at every paint.
+struct FactorQuestionRecord {
+    LONG FactorNumberA;  // 401 and 404: the number to factor; 402 and 403: the first number
+    LONG FactorNumberB;  // 402 and 403: the second number
+};
+
+extern FactorQuestionRecord FactorQuestionState;
+
+// The numbers of the current percent question; every answer shown is worked
+// out from them at every paint.
+struct PercentQuestionRecord {
+    LONG PercentNumberA;  // the percentage p; 1002: the numerator n
+    LONG PercentNumberB;  // 1002: the denominator d; 1003: the number n; 1005: 100
+};
+
+extern PercentQuestionRecord PercentQuestionState;
+
+// Indexes into the tables of date and time facts: 0 to 10 for level 1, 0 to
+// 3 for level 2.
+struct DateTimeLevel1Record {
+    LONG Level1Question;
+};
+struct DateTimeLevel2Record {
+    LONG Level2Question;
+};
+
+extern DateTimeLevel1Record DateTimeLevel1State;
+extern DateTimeLevel2Record DateTimeLevel2State;
+
+// The current logic question, shared by kinds 801 and 802: three different
+// people (0 to 11), one activity (0 to 11) and the two facts (0 or 1).
+struct LogicQuestionRecord {
+    LONG LogicPersonA;
+    LONG LogicPersonB;
+    LONG LogicPersonC;
+    LONG LogicActivity;
+    LONG LogicFactA;
+    LONG LogicFactB;
+};
+
+extern LogicQuestionRecord LogicQuestionState;

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, ANumberThatIsNoKindDrawsNothing)
 
 TEST_F(ProgramTest, AKindWithoutADrawerYetDrawsNothing)
 {
-    CurrentKind = 601;
+    CurrentKind = 201;
     NewQuestion = 1;
     Paint();
     EXPECT_TRUE(Marks(journal).empty());

@@ -1,0 +1,133 @@
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "questions/DrawerKit.h"
+#include "questions/number/Fraction.h"
+#include "questions/number/number.h"
+
+PercentQuestionRecord PercentQuestionState;
+
+namespace {
+
+// The whole percent of num / den with halves rounded up, as pupils are
+// taught (1/8 is 13%, not the 12% of rounding halves to even). Exact in
+// 64-bit integers; a denominator of 0 gives 0.
+long long WholePercent(LONG num, LONG den)
+{
+    int64_t n = num;
+    int64_t d = den;
+    if (d == 0)
+        return 0;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const int64_t twice = 200 * n + d;
+    int64_t percent = twice / (2 * d);
+    if (twice % (2 * d) < 0)
+        --percent;
+    return percent;
+}
+
+void GeneratePercentQuestion()
+{
+    PercentQuestionRecord& q = PercentQuestionState;
+    switch (CurrentKind) {
+    case 1001:
+    case 1004:
+        q.PercentNumberA = RandomInRange(0, 99);
+        AnswerReal = q.PercentNumberA / 100.0;
+        break;
+    case 1002:
+        q.PercentNumberB = RandomInRange(1, 99);
+        q.PercentNumberA = RandomInRange(1, q.PercentNumberB);
+        AnswerReal = q.PercentNumberA * 100.0 / q.PercentNumberB;
+        break;
+    case 1003:
+        q.PercentNumberA = RandomInRange(0, 99);
+        q.PercentNumberB = RandomInRange(0, 99);
+        AnswerReal = q.PercentNumberA * static_cast<double>(q.PercentNumberB) / 100.0;
+        break;
+    case 1005: {
+        q.PercentNumberA = RandomInRange(1, 100);
+        q.PercentNumberB = 100;
+        const int32_t g = GreatestCommonDivisor(q.PercentNumberA, 100);
+        AnswerValue = {0, q.PercentNumberA / g, 100 / g};
+        break;
+    }
+    }
+}
+
+// The answer in red right after the current position, on the baseline y.
+void DrawRedAfter(HPS hps, LONG y, PCSZ text)
+{
+    GpiSetColor(hps, CLR_RED);
+    DrawTextAfter(hps, y, text);
+}
+
+}  // namespace
+
+LONG DrawPercentQuestion(HPS hps)
+{
+    if (NewQuestion) {
+        GeneratePercentQuestion();
+        NewQuestion = 0;
+    }
+    const LONG p = PercentQuestionState.PercentNumberA;
+    const LONG b = PercentQuestionState.PercentNumberB;
+    const LONG cy = FigureCentre().y;
+    POINTL at = {100, cy};
+    CHAR answer[48];
+    CHAR text[96];
+    GpiSetColor(hps, CLR_BLACK);
+
+    switch (CurrentKind) {
+    case 1001:
+        std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, 100));
+        ShowTeacherLine(answer);
+        std::snprintf(text, sizeof(text), ShowAnswer ? "%.2f = " : "%.2f = ?%%", p / 100.0);
+        DrawTextAt(hps, at.x, at.y, text);
+        break;
+    case 1002:
+        std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, b));
+        ShowTeacherLine(answer);
+        DrawFraction({0, p, b}, hps, &at);
+        at = {at.x + CharWidth / 2, cy + CharHeight / 2};
+        DrawTextAt(hps, at.x, at.y, ShowAnswer ? " = " : " = what whole %?");
+        break;
+    case 1003:
+        std::snprintf(answer, sizeof(answer), "%.2f", p * static_cast<double>(b) / 100.0);
+        ShowTeacherLine(answer);
+        std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% of %d = " : "%d%% of %d = ?", p, b);
+        DrawTextAt(hps, at.x, at.y, text);
+        break;
+    case 1004:
+        std::snprintf(answer, sizeof(answer), "%.2f", p / 100.0);
+        ShowTeacherLine(answer);
+        std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% = " : "%d%% = what decimal?", p);
+        DrawTextAt(hps, at.x, at.y, text);
+        break;
+    case 1005: {
+        const int32_t g = GreatestCommonDivisor(p, b);
+        const Fraction lowest = {0, p / g, b / g};
+        std::snprintf(answer, sizeof(answer), " %d/%d", lowest.numerator, lowest.denominator);
+        ShowTeacherLine(answer);
+        std::snprintf(text, sizeof(text), ShowAnswer ? " %d%% = " : " %d%% = what fraction?", p);
+        DrawTextAt(hps, at.x, at.y, text);
+        if (ShowAnswer) {
+            GpiQueryCurrentPosition(hps, &at);
+            at.y -= CharHeight / 2;
+            GpiSetColor(hps, CLR_RED);
+            DrawFraction(lowest, hps, &at);
+        }
+        return 0;
+    }
+    default:
+        return 0;
+    }
+
+    if (ShowAnswer)
+        DrawRedAfter(hps, at.y, answer);
+    return 0;
+}
