@@ -1,0 +1,167 @@
+// Opens a profile file through File > Open of the running program and paints
+// questions from it, with and without the answer; an answer of the integer or
+// fraction kinds that is not exact ends the run as a finding.
+//
+// Input: byte 0 chooses what is asked: 0 to 67 the kind at that place of the
+// kind table, 68 every kind in turn, 69 whatever "Next Question" picks from
+// the file's own flags. Byte 1: its two low bits choose the size of the main
+// window. Bytes 2 to 5 seed the random stream. The rest is the profile file,
+// of any length.
+
+#include <QCoreApplication>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "engine/QuestionKinds.h"
+#include "engine/engine.h"
+#include "platform/pmtest.h"
+#include "profile/ProfilePages.h"
+#include "profile/StudentProfile.h"
+#include "shell/shell.h"
+#include "support/ExactAnswers.h"
+
+namespace {
+
+constexpr size_t ControlBytes = 6;
+constexpr int EveryKind = QuestionKindCount;
+constexpr int FilesOwnChoice = QuestionKindCount + 1;
+
+struct ClientSize {
+    LONG width;
+    LONG height;
+};
+constexpr ClientSize ClientSizes[] = {{640, 480}, {1024, 768}, {800, 580}, {160, 120}};
+
+std::string ProfilePath;
+int CurrentSize = -1;
+pmtest::Journal Journal;
+
+void Command(USHORT id)
+{
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+}
+
+void Paint()
+{
+    Journal.Clear();
+    pmtest::AttachJournal(MainPS, "main", &Journal);
+    pmtest::AttachJournal(TeacherPS, "teacher", &Journal);
+    WinInvalidateRect(MainClient, nullptr, FALSE);
+    WinSendMsg(MainClient, WM_PAINT, MPVOID(), MPVOID());
+    pmtest::AttachJournal(MainPS, "main", nullptr);
+    pmtest::AttachJournal(TeacherPS, "teacher", nullptr);
+}
+
+// The fraction arithmetic is exact only while every range lies within the
+// notebook's limits.
+bool RangesWithinLimits()
+{
+    for (ULONG p = 0; p < ProfilePageCount; p++) {
+        const ProfilePage& page = *ProfilePages[p];
+        for (ULONG i = 0; i < page.SpinButtonCount; i++) {
+            const LONG value = StudentProfile.*page.SpinButtons[i].Field;
+            if (value < page.SpinButtons[i].Lower || value > page.SpinButtons[i].Upper)
+                return false;
+        }
+    }
+    return true;
+}
+
+void Check(bool answerShown, bool fit)
+{
+    const std::string fault = ExactAnswerFault(CurrentKind, Journal, answerShown, fit);
+    if (fault.empty())
+        return;
+    std::fprintf(stderr, "kind %d%s: %s\n", CurrentKind, answerShown ? " with its answer" : "", fault.c_str());
+    std::abort();
+}
+
+// "Next Question", its paint, "Answer" and its paint.
+void AskAndAnswer()
+{
+    const bool fit = RangesWithinLimits();
+    Command(1);
+    Paint();
+    Check(false, fit);
+    Command(26);
+    Paint();
+    Check(true, fit);
+}
+
+void AskOnly(const QuestionKind& kind)
+{
+    for (const QuestionKind& entry : QuestionKinds)
+        StudentProfile.*entry.flag = 0;
+    StudentProfile.*kind.flag = 1;
+    AskAndAnswer();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/quizzle-fuzz-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    ProfilePath = folder + "/profile.prf";
+    pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
+        if (request.kind == pmtest::ModalRequest::FileDialog) {
+            std::snprintf(request.fileDlg->szFullFile, sizeof(request.fileDlg->szFullFile), "%s", ProfilePath.c_str());
+            return DID_OK;
+        }
+        return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
+    });
+    if (QuizzleStart() != 0) {
+        std::fprintf(stderr, "the program did not start\n");
+        std::exit(1);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    uint8_t control[ControlBytes] = {};
+    std::memcpy(control, data, size < ControlBytes ? size : ControlBytes);
+    const uint8_t* file = data + (size < ControlBytes ? size : ControlBytes);
+    const size_t fileSize = size - (file - data);
+
+    const int sizeChoice = control[1] & 3;
+    if (sizeChoice != CurrentSize) {
+        CurrentSize = sizeChoice;
+        pmtest::SizeClientArea(MainFrame, MainClient, ClientSizes[sizeChoice].width, ClientSizes[sizeChoice].height);
+    }
+
+    // Every input starts from the record of a fresh start, so that a finding
+    // repeats from its input alone.
+    std::memset(&StudentProfile, 0, sizeof(StudentProfile));
+    ResetProfile();
+    FILE* out = std::fopen(ProfilePath.c_str(), "wb");
+    if (!out || std::fwrite(file, 1, fileSize, out) != fileSize || std::fclose(out) != 0) {
+        std::perror(ProfilePath.c_str());
+        std::abort();
+    }
+    Command(1200);
+
+    uint32_t seed = 0;
+    std::memcpy(&seed, control + 2, sizeof(seed));
+    QuizzleSeed(seed);
+    const int choice = control[0] % (QuestionKindCount + 2);
+    if (choice == FilesOwnChoice) {
+        AskAndAnswer();
+    } else if (choice == EveryKind) {
+        for (const QuestionKind& kind : QuestionKinds)
+            AskOnly(kind);
+    } else {
+        AskOnly(QuestionKinds[choice]);
+    }
+    QCoreApplication::processEvents();
+    return 0;
+}
