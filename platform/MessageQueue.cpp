@@ -21,6 +21,12 @@ constexpr HMQ TheQueue = 0x200;
 // of eating memory.
 constexpr size_t QueueLimit = 10000;
 
+// The one reverse-DNS name the desktop entry, the metainfo and the icon share.
+constexpr char ApplicationId[] = "org.quizzle.Quizzle";
+
+int* ProgramArgc = nullptr;
+char** ProgramArgv = nullptr;
+
 bool Initialized = false;
 bool QueueExists = false;
 int LoopDepth = 0;
@@ -88,6 +94,12 @@ void WaitForEvents()
 
 }  // namespace
 
+void SetProgramArguments(int* argc, char** argv)
+{
+    ProgramArgc = argc;
+    ProgramArgv = argv;
+}
+
 HAB WinInitialize(ULONG)
 {
     if (pmtest::ShouldFail("WinInitialize"))
@@ -98,7 +110,11 @@ HAB WinInitialize(ULONG)
         static int argc = 1;
         static char name[] = "quizzle";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        if (ProgramArgc && ProgramArgv)
+            new QApplication(*ProgramArgc, ProgramArgv);
+        else
+            new QApplication(argc, argv);
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     }
     if (!Application())
         return 0;
