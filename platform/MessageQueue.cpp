@@ -10,6 +10,7 @@
 #include "platform/ModalLoop.h"
 #include "platform/Pointers.h"
 #include "platform/Registry.h"
+#include "platform/StartupProbe.h"
 #include "platform/WindowTree.h"
 #include "platform/pmwin.h"
 
@@ -115,6 +116,7 @@ HAB WinInitialize(ULONG)
         else
             new QApplication(argc, argv);
         QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+        InstallStartupProbe();
     }
     if (!Application())
         return 0;
