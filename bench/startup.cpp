@@ -1,18 +1,23 @@
-// Start-up to the first window, against a bare Qt Widgets program mapping
-// one window, and an empty paint of the main window. Each start runs in a
-// child process, since a process holds one application object.
+// Start-up as a person meets it: each program runs as a process of its own,
+// exec'd from the file, to the same end point: its window on screen and
+// painted. The floor is a bare Qt Widgets program with one line of text;
+// Quizzle runs once to its product information dialog and once on to its
+// main window (OK pressed as soon as the dialog is on screen). The three
+// take turns in every round; the counters are medians over the rounds, the
+// ratios against the floor, and the largest peak resident memory.
+// Meaningful on a real X display or Xvfb (xvfb-run bench_startup).
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QWidget>
-#include <QWindow>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/pmtest.h"
@@ -20,130 +25,106 @@
 
 namespace {
 
-long PeakResidentKiB()
+std::string ProgramFolder()
 {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) {
-        return -1;
-    }
-    char line[256];
-    long kib = -1;
-    while (std::fgets(line, sizeof(line), status) != nullptr) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            kib = std::strtol(line + 6, nullptr, 10);
-        }
-    }
-    std::fclose(status);
-    return kib;
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    path[length] = '\0';
+    char* slash = std::strrchr(path, '/');
+    if (slash)
+        *slash = '\0';
+    return path;
 }
 
-// Runs body in a child that writes its peak memory to the pipe and ends.
-template <typename Body>
-long InChild(Body body)
+struct Run {
+    double ms = -1;
+    long kib = -1;
+};
+
+enum class Program { Bare, QuizzleDialog, QuizzleMain };
+
+// Starts the program with the report pipe as descriptor 3 and waits for its
+// report; a program that ends without one counts as failed.
+Run Start(Program program)
 {
+    static const std::string folder = ProgramFolder();
     int fds[2];
-    if (pipe(fds) != 0) {
-        return -1;
-    }
-    pid_t pid = fork();
+    if (pipe(fds) != 0)
+        return {};
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        body(fds[1]);
-        _exit(1);
+        if (dup2(fds[1], 3) < 0)
+            _exit(127);
+        if (program == Program::Bare) {
+            const std::string path = folder + "/bench_bare_window";
+            execl(path.c_str(), path.c_str(), "3", static_cast<char*>(nullptr));
+        } else {
+            setenv("QUIZZLE_STARTUP_PROBE", program == Program::QuizzleDialog ? "dialog:3" : "main:3", 1);
+            const std::string path = folder + "/quizzle";
+            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(127);
     }
     close(fds[1]);
-    long kib = -1;
-    if (read(fds[0], &kib, sizeof(kib)) != static_cast<ssize_t>(sizeof(kib))) {
-        kib = -1;
-    }
+    Run run;
+    char text[32] = "";
+    ssize_t got = 0;
+    for (ssize_t n; got < static_cast<ssize_t>(sizeof text) - 1 &&
+                    (n = read(fds[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0;)
+        got += n;
+    const auto end = std::chrono::steady_clock::now();
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    return kib;
+    if (pid > 0)
+        waitpid(pid, &status, 0);
+    if (got > 0) {
+        text[got] = '\0';
+        run.kib = std::strtol(text, nullptr, 10);
+        run.ms = std::chrono::duration<double, std::milli>(end - begin).count();
+    }
+    return run;
 }
 
-[[noreturn]] void Report(int fd)
+double Median(std::vector<double> values)
 {
-    long kib = PeakResidentKiB();
-    ssize_t written = write(fd, &kib, sizeof(kib));
-    (void)written;
-    _exit(0);
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-void BM_BareQtMapsOneWindow(benchmark::State& state)
+void BM_StartupSideBySide(benchmark::State& state)
 {
-    long kib = 0;
+    constexpr Program Order[] = {Program::Bare, Program::QuizzleDialog, Program::QuizzleMain};
+    std::vector<double> times[3];
+    long peak[3] = {-1, -1, -1};
+    int round = 0;
     for (auto _ : state) {
-        kib = InChild([](int fd) {
-            int argc = 1;
-            char name[] = "bare";
-            char* argv[] = {name, nullptr};
-            QApplication app(argc, argv);
-            QWidget window;
-            window.resize(400, 200);
-            window.show();
-            while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        for (int i = 0; i < 3; i++) {
+            const int which = (i + round) % 3;
+            const Run run = Start(Order[which]);
+            if (run.ms < 0) {
+                state.SkipWithError("a program ended without reaching its window");
+                return;
             }
-            Report(fd);
-        });
+            times[which].push_back(run.ms);
+            peak[which] = std::max(peak[which], run.kib);
+        }
+        round++;
     }
-    state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
-}
-
-// The same with one line of text: the first text a process draws loads the
-// font configuration, which an empty window never does.
-void BM_BareQtMapsOneWindowWithText(benchmark::State& state)
-{
-    long kib = 0;
-    for (auto _ : state) {
-        kib = InChild([](int fd) {
-            int argc = 1;
-            char name[] = "bare";
-            char* argv[] = {name, nullptr};
-            QApplication app(argc, argv);
-            QLabel window(QStringLiteral("Version 2.50"));
-            window.resize(400, 200);
-            window.show();
-            while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            }
-            window.grab();
-            Report(fd);
-        });
-    }
-    state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
-}
-
-void BM_QuizzleMapsProductInformation(benchmark::State& state)
-{
-    long kib = 0;
-    for (auto _ : state) {
-        kib = InChild([](int fd) {
-            pmtest::SetModalHandler([fd](const pmtest::ModalRequest& request) -> ULONG {
-                if (request.kind == pmtest::ModalRequest::Dialog && request.id == 100) {
-                    Report(fd);
-                }
-                return MBID_OK;
-            });
-            QuizzleStart();
-        });
-    }
-    state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
-}
-
-void BM_QuizzleRunsToItsMainWindow(benchmark::State& state)
-{
-    long kib = 0;
-    for (auto _ : state) {
-        kib = InChild([](int fd) {
-            pmtest::SetModalHandler([](const pmtest::ModalRequest&) -> ULONG { return 1; });
-            if (QuizzleStart() == 0) {
-                Report(fd);
-            }
-        });
-    }
-    state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
+    const double bare = Median(times[0]);
+    state.counters["bare_ms"] = bare;
+    state.counters["dialog_ms"] = Median(times[1]);
+    state.counters["main_ms"] = Median(times[2]);
+    state.counters["dialog_ratio"] = Median(times[1]) / bare;
+    state.counters["main_ratio"] = Median(times[2]) / bare;
+    state.counters["bare_MiB"] = static_cast<double>(peak[0]) / 1024.0;
+    state.counters["dialog_MiB"] = static_cast<double>(peak[1]) / 1024.0;
+    state.counters["main_MiB"] = static_cast<double>(peak[2]) / 1024.0;
 }
 
 void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)
@@ -166,10 +147,7 @@ void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_BareQtMapsOneWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_BareQtMapsOneWindowWithText)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_QuizzleMapsProductInformation)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_QuizzleRunsToItsMainWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupSideBySide)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(BM_EmptyPaintOfTheMainWindow)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -285,6 +285,11 @@ struct MENUITEM {
 #define CMDSRC_ACCELERATOR 3
 #define CMDSRC_OTHER 0
 
+// The program's command line, handed over before WinInitialize: the
+// toolkit takes its own options (-platform, -style, -reverse) out of it
+// there, so argc and argv must stay valid while the program runs.
+void SetProgramArguments(int* argc, char** argv);
+
 // Anchor block and message queue.
 HAB WinInitialize(ULONG flOptions);
 BOOL WinTerminate(HAB hab);

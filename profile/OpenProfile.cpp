@@ -23,17 +23,25 @@ BOOL RunOpenDialog(FILEDLG* dialog, PSZ title, PSZ okText)
     dialog->pszTitle = title;
     dialog->pszOKButton = okText;
     dialog->pfnDlgProc = OpenFileDlgProc;
-    if (WinLoadString(AnchorBlock, NULLHANDLE, 1, sizeof(dialog->szFullFile), dialog->szFullFile) == 0) {
+    CHAR pattern[CCHMAXPATH];
+    if (WinLoadString(AnchorBlock, NULLHANDLE, 1, sizeof(pattern), pattern) == 0) {
         ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
         return FALSE;
+    }
+    // The dialog starts in the current profile's folder; without one the file
+    // dialog picks the user's documents folder for the bare pattern.
+    const char* slash = strrchr(CurrentFileName, '/');
+    const int folderLength = slash != nullptr ? static_cast<int>(slash - CurrentFileName) : 0;
+    int written = snprintf(dialog->szFullFile, sizeof(dialog->szFullFile), "%.*s/%s", folderLength, CurrentFileName,
+                           pattern);
+    if (slash == nullptr || written < 0 || static_cast<size_t>(written) >= sizeof(dialog->szFullFile)) {
+        snprintf(dialog->szFullFile, sizeof(dialog->szFullFile), "%s", pattern);
     }
     return WinFileDlg(HWND_DESKTOP, MainClient, dialog) != NULLHANDLE && dialog->lReturn == DID_OK;
 }
 
 }  // namespace
 
-// The file is read into a copy first, so a failed read leaves the profile as it
-// was. A short file replaces only the bytes it holds; older profiles rely on that.
 void OpenProfile()
 {
     CHAR title[50];
@@ -47,10 +55,21 @@ void OpenProfile()
     if (!RunOpenDialog(&dialog, title, okText)) {
         return;
     }
+    OpenProfileFile(dialog.szFullFile);
+}
 
+// The file is read into a copy first, so a failed read leaves the profile as it
+// was. A short file replaces only the bytes it holds; older profiles rely on that.
+void OpenProfileFile(PCSZ fileName)
+{
+    // A name the title and Save could not hold is not opened at all.
+    if (strlen(fileName) >= sizeof(CurrentFileName)) {
+        ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
+        return;
+    }
     HFILE file;
     ULONG action;
-    if (DosOpen(dialog.szFullFile, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
+    if (DosOpen(fileName, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
                 OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR) {
         ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
         return;
@@ -63,7 +82,7 @@ void OpenProfile()
         return;
     }
     memcpy(&StudentProfile, &scratch, bytesRead < sizeof(scratch) ? bytesRead : sizeof(scratch));
-    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", dialog.szFullFile);
+    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", fileName);
 
     if (OldestProfileVersion > static_cast<double>(StudentProfile.ProfileVersion)) {
         WinMessageBox(HWND_DESKTOP, MainClient, "Sorry all profiles created before Version 2.20 must be redone.",

@@ -10,6 +10,9 @@ constexpr ULONG ProfilePathSize = FDLG_MAXPATH;
 
 void NewProfile();
 void OpenProfile();
+// Opens a named profile file as File > Open does after its dialog, with the
+// same messages for a file that cannot be read or is too old.
+void OpenProfileFile(PCSZ fileName);
 void SaveProfile();
 void SaveProfileAs();
 void ShowTitle(HWND frame);

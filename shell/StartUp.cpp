@@ -107,11 +107,22 @@ int QuizzleRun()
     return 0;
 }
 
-int QuizzleMain()
+int QuizzleMain(int argc, char** argv)
 {
+    int information = ReadInformationOptions(argc, argv);
+    if (information >= 0) {
+        return information;
+    }
+    // The toolkit keeps the count for the life of the process.
+    static int arguments = 0;
+    arguments = argc;
+    if (arguments > 0) {
+        SetProgramArguments(&arguments, argv);
+    }
     int start = QuizzleStart();
     if (start != 0) {
         return start;
     }
+    OpenProfileFromCommandLine(arguments, argv);
     return QuizzleRun();
 }

@@ -12,6 +12,10 @@ void PlaceMainChildren(HWND client);
 void HelpStart();
 void HelpEnd();
 void RunHelpCommand(USHORT command);
+// Prints the text of --help or --version and gives exit code 0 when one is
+// asked for; -1 when the program is to start.
+int ReadInformationOptions(int argc, char** argv);
+void OpenProfileFromCommandLine(int argc, char** argv);
 
 // Message table entries the shell shows.
 #define MSG_INIT_FAILED 1

@@ -32,5 +32,7 @@ void CentreWindow(HWND hwnd);
 int QuizzleStart();
 // The message loop and the end of the run; the exit code.
 int QuizzleRun();
-// The whole program.
-int QuizzleMain();
+// The whole program. --help and --version print and end before any window;
+// a profile file named on the command line is opened once the main window
+// is up. Without arguments the program starts as it always has.
+int QuizzleMain(int argc = 0, char** argv = nullptr);

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Set by WinDlgBox for the one WinLoadDlg it makes.
+bool LoadingModal = false;
+
 // Controls take the dialog's font unless they bring their own.
 QFont DialogFont()
 {
@@ -109,6 +112,8 @@ HWND FirstTabStop(const Window& dialog)
 
 HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULONG idDlg, PVOID pCreateParams)
 {
+    const bool modal = LoadingModal;
+    LoadingModal = false;
     if (pmtest::ShouldFail("WinLoadDlg")) {
         SetLastError(PMERR_WINDOW_NOT_CREATED);
         return 0;
@@ -145,8 +150,13 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULON
         return 0;
     if (!focusSet && focus)
         WinSetFocus(HWND_DESKTOP, focus);
-    if (tmpl->flStyle & WS_VISIBLE)
+    if (tmpl->flStyle & WS_VISIBLE) {
+        // A dialog loaded to run modally is made modal before it is first
+        // mapped; changing a mapped window's modality maps it a second time.
+        if (modal && dialog->widget && dialog->widget->isWindow())
+            dialog->widget->setWindowModality(Qt::ApplicationModal);
         SetShown(*dialog, true);
+    }
     return hwnd;
 }
 
@@ -162,7 +172,7 @@ ULONG WinProcessDlg(HWND hwndDlg)
     pmtest::Events().push_back("dialog " + std::to_string(dialog->dialogId));
     QWidget* widget = w->widget.data();
     const bool topLevel = widget && widget->isWindow();
-    if (topLevel) {
+    if (topLevel && widget->windowModality() != Qt::ApplicationModal) {
         widget->hide();
         widget->setWindowModality(Qt::ApplicationModal);
     }
@@ -199,7 +209,9 @@ ULONG WinProcessDlg(HWND hwndDlg)
 
 ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams)
 {
+    LoadingModal = true;
     const HWND hwnd = WinLoadDlg(hwndParent, hwndOwner, pfnDlgProc, hmod, idDlg, pCreateParams);
+    LoadingModal = false;
     if (!hwnd)
         return DID_ERROR;
     const ULONG result = WinProcessDlg(hwnd);

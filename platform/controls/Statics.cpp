@@ -1,7 +1,9 @@
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 
 #include "platform/controls/Controls.h"
 #include "platform/pmwin.h"
@@ -43,13 +45,23 @@ QString StaticText(const Window& self)
     return text;
 }
 
-// "#<id>" names an icon resource.
+// "#<id>" names an icon resource. On a high-density screen its pixels are
+// repeated whole, so the picture stays sharp instead of being smoothed.
 QPixmap IconPixmap(const std::string& text)
 {
     if (text.size() < 2 || text[0] != '#')
         return {};
     const ICONRESOURCE* icon = FindIcon(static_cast<ULONG>(std::strtoul(text.c_str() + 1, nullptr, 10)));
-    return icon && icon->apszXpm ? QPixmap(icon->apszXpm) : QPixmap();
+    if (!icon || !icon->apszXpm)
+        return {};
+    QPixmap pixmap(icon->apszXpm);
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const int factor = static_cast<int>(std::ceil(ratio));
+    if (pixmap.isNull() || factor <= 1)
+        return pixmap;
+    QPixmap sharp = pixmap.scaled(pixmap.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    sharp.setDevicePixelRatio(factor);
+    return sharp;
 }
 
 void ShowStaticText(Window& self)

@@ -18,9 +18,10 @@ struct FileDialogStart {
     QString filter;     // "*.prf", or empty for every file
 };
 
-// "*.Prf" lists the files matching *.prf (in any case) in the current
-// directory; a path names the folder to show and the file to preselect; a
-// folder that does not exist gives way to the current directory.
+// "*.Prf" lists the files matching *.prf (in any case) in currentDirectory;
+// a path names the folder to show and the file to preselect, and its
+// extension the filter; a folder that does not exist gives way to
+// currentDirectory.
 FileDialogStart ParseInitialFileName(const char* name, size_t capacity, const QString& currentDirectory);
 
 // Stores path, terminated, if it fits into capacity bytes; a name that does

@@ -24,10 +24,15 @@ FileDialogStart ParseInitialFileName(const char* name, size_t capacity, const QS
     const QString last = full.mid(slash + 1);
     if (QFileInfo(folder).isDir())
         start.directory = QDir::cleanPath(folder);
-    if (last.contains('*') || last.contains('?'))
+    if (last.contains('*') || last.contains('?')) {
         start.filter = last.toLower();
-    else
+    } else {
         start.fileName = last;
+        // A starting name keeps the list to files like it.
+        const qsizetype dot = last.lastIndexOf('.');
+        if (dot > 0 && dot + 1 < last.size())
+            start.filter = QStringLiteral("*") + last.mid(dot).toLower();
+    }
     return start;
 }
 

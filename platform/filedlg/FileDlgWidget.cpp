@@ -3,13 +3,43 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QTreeView>
 
 #include "platform/filedlg/FileDlg.h"
 #include "platform/text/Text.h"
 #include "platform/win/Window.h"
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
+{
+    if (info.isDir())
+        return QFileIconProvider::icon(QAbstractFileIconProvider::Folder);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    return QIcon::fromTheme(type.iconName(), QFileIconProvider::icon(QAbstractFileIconProvider::File));
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const
+{
+    if (info.isDir())
+        return QFileDialog::tr("Folder");
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    return type.comment().isEmpty() ? type.name() : type.comment();
+}
+
+QString DefaultDialogFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request) : QFileDialog(parent)
 {
@@ -17,6 +47,7 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request) : QF
     setOption(QFileDialog::DontUseNativeDialog, true);
     // The program asks its own question about an existing file.
     setOption(QFileDialog::DontConfirmOverwrite, true);
+    setIconProvider(&icons_);
     setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (request.pszTitle)
@@ -24,12 +55,27 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request) : QF
     if (request.pszOKButton && *request.pszOKButton)
         setLabelText(QFileDialog::Accept, MnemonicText(request.pszOKButton));
 
-    const FileDialogStart start = ParseInitialFileName(request.szFullFile, sizeof request.szFullFile, QDir::currentPath());
+    const FileDialogStart start = ParseInitialFileName(request.szFullFile, sizeof request.szFullFile, DefaultDialogFolder());
     setDirectory(start.directory);
-    if (!start.filter.isEmpty())
+    if (!start.filter.isEmpty()) {
         setNameFilters({start.filter, QStringLiteral("*")});
+        // "anna" is saved as "anna.prf" when the filter is "*.prf".
+        if (save && start.filter.startsWith(QLatin1String("*.")) && start.filter.indexOf(QLatin1Char('*'), 1) < 0 &&
+            !start.filter.contains(QLatin1Char('?')))
+            setDefaultSuffix(start.filter.mid(2));
+    }
     if (!start.fileName.isEmpty())
         selectFile(start.fileName);
+
+    // Long file names and type names get room, within the screen.
+    if (auto* view = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        view->header()->setMinimumSectionSize(fontMetrics().averageCharWidth() * 8);
+        view->header()->resizeSection(0, fontMetrics().averageCharWidth() * 36);
+    }
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        resize(QSize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 30).boundedTo(room));
+    }
 
     if (request.fl & FDS_HELPBUTTON) {
         auto* buttons = findChild<QDialogButtonBox*>();

@@ -3,9 +3,23 @@
 // can carry a Help button.
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <functional>
 
 #include "platform/pmfiledlg.h"
+
+// Names each file's type and icon from its name alone: reading a file's
+// contents to guess them blocks for good on a FIFO or on /proc/kmsg.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+};
+
+// Where a dialog without a folder of its own starts: the user's documents
+// folder, else the home folder.
+QString DefaultDialogFolder();
 
 class FileDialogWidget : public QFileDialog {
     Q_OBJECT
@@ -15,6 +29,9 @@ public:
     FileDialogWidget(QWidget* parent, const FILEDLG& request);
 
     std::function<void()> helpRequested;
+
+private:
+    NameOnlyIconProvider icons_;
 
 protected:
     // A name longer than the request's buffer is refused here, with a word

@@ -19,8 +19,9 @@ constexpr char InstanceClass[] = "HelpManagerInstance";
 // Far beyond any real library; stops a stray huge file from being read whole.
 constexpr qint64 MaxLibraryBytes = 64 * 1024 * 1024;
 
-// A relative name is looked for beside the program, as the program ships its
-// library there; an absolute name is taken as it is.
+// A relative name is looked for beside the program, where the build tree
+// keeps the library, and else in ../share/quizzle/, where an installed
+// program finds it; an absolute name is taken as it is.
 QString LibraryPath(const char* name)
 {
     const QString file = QFile::decodeName(name);
@@ -31,7 +32,11 @@ QString LibraryPath(const char* name)
         dir = QCoreApplication::applicationDirPath();
     else
         dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
-    return QDir(dir).filePath(file);
+    const QString beside = QDir(dir).filePath(file);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed = QDir::cleanPath(QDir(dir).filePath(QStringLiteral("../share/quizzle/") + file));
+    return QFileInfo::exists(installed) ? installed : beside;
 }
 
 bool ReadLibraryFile(const QString& path, help::Library& library)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -60,55 +61,39 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
 
     contents_ = new QTreeWidget;
     contents_->setHeaderHidden(true);
+    // Long titles scroll sideways rather than being cut.
+    contents_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    contents_->header()->setStretchLastSection(false);
     contents_->setObjectName("HelpContents");
 
-    indexFilter_ = new QLineEdit;
-    indexFilter_->setObjectName("HelpIndexFilter");
-    indexFilter_->setPlaceholderText(tr("Type a word to find"));
-    indexFilter_->setClearButtonEnabled(true);
-    index_ = new QListWidget;
-    index_->setObjectName("HelpIndex");
-    auto* indexPage = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexPage);
-    indexLayout->setContentsMargins(4, 4, 4, 4);
-    indexLayout->addWidget(indexFilter_);
-    indexLayout->addWidget(index_);
-
-    searchText_ = new QLineEdit;
-    searchText_->setObjectName("HelpSearchText");
-    searchText_->setPlaceholderText(tr("Words to search for"));
-    searchText_->setClearButtonEnabled(true);
-    results_ = new QListWidget;
-    results_->setObjectName("HelpSearchResults");
-    auto* searchPage = new QWidget;
-    auto* searchLayout = new QVBoxLayout(searchPage);
-    searchLayout->setContentsMargins(4, 4, 4, 4);
-    searchLayout->addWidget(searchText_);
-    searchLayout->addWidget(results_);
+    // The index and search pages are built when first turned to: their
+    // filter boxes look up a clear-button icon in every icon theme, which
+    // would otherwise cost every start of the program.
+    indexPage_ = new QWidget;
+    searchPage_ = new QWidget;
 
     tabs_ = new QTabWidget;
     tabs_->addTab(contents_, tr("&Contents"));
-    tabs_->addTab(indexPage, tr("&Index"));
-    tabs_->addTab(searchPage, tr("&Search"));
+    tabs_->addTab(indexPage_, tr("&Index"));
+    tabs_->addTab(searchPage_, tr("&Search"));
 
     text_ = new QTextBrowser;
     text_->setObjectName("HelpText");
     text_->setOpenLinks(false);
     text_->setOpenExternalLinks(false);
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(tabs_);
-    splitter->addWidget(text_);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 3);
-    splitter->setSizes({260, 500});
+    splitter_ = new QSplitter;
+    splitter_->addWidget(tabs_);
+    splitter_->addWidget(text_);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 3);
+    splitter_->setSizes({260, 500});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
 
     BuildContents();
-    BuildIndex();
 
     connect(back_, &QPushButton::clicked, this, [this] { Back(); });
     connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
@@ -118,15 +103,12 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     connect(contents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         ShowPanel(item->data(0, PanelRole).toUInt());
     });
-    connect(indexFilter_, &QLineEdit::textChanged, this, [this](const QString& t) { FilterIndex(t); });
-    connect(indexFilter_, &QLineEdit::returnPressed, this, [this] { OpenFirstIndexEntry(); });
-    connect(index_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { OpenItem(item); });
-    connect(searchText_, &QLineEdit::textChanged, this, [this](const QString& t) { Search(t); });
-    connect(searchText_, &QLineEdit::returnPressed, this, [this] { OpenFirstSearchResult(); });
-    connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { OpenItem(item); });
-
-    indexFilter_->installEventFilter(this);
-    searchText_->installEventFilter(this);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == static_cast<int>(Tab::Index))
+            EnsureIndexPage();
+        else if (tab == static_cast<int>(Tab::Search))
+            EnsureSearchPage();
+    });
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::hide);
@@ -158,6 +140,47 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Viewer::EnsureIndexPage()
+{
+    if (index_)
+        return;
+    indexFilter_ = new QLineEdit;
+    indexFilter_->setObjectName("HelpIndexFilter");
+    indexFilter_->setPlaceholderText(tr("Type a word to find"));
+    indexFilter_->setClearButtonEnabled(true);
+    index_ = new QListWidget;
+    index_->setObjectName("HelpIndex");
+    auto* indexLayout = new QVBoxLayout(indexPage_);
+    indexLayout->setContentsMargins(4, 4, 4, 4);
+    indexLayout->addWidget(indexFilter_);
+    indexLayout->addWidget(index_);
+    BuildIndex();
+    connect(indexFilter_, &QLineEdit::textChanged, this, [this](const QString& t) { FilterIndex(t); });
+    connect(indexFilter_, &QLineEdit::returnPressed, this, [this] { OpenFirstIndexEntry(); });
+    connect(index_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { OpenItem(item); });
+    indexFilter_->installEventFilter(this);
+}
+
+void Viewer::EnsureSearchPage()
+{
+    if (results_)
+        return;
+    searchText_ = new QLineEdit;
+    searchText_->setObjectName("HelpSearchText");
+    searchText_->setPlaceholderText(tr("Words to search for"));
+    searchText_->setClearButtonEnabled(true);
+    results_ = new QListWidget;
+    results_->setObjectName("HelpSearchResults");
+    auto* searchLayout = new QVBoxLayout(searchPage_);
+    searchLayout->setContentsMargins(4, 4, 4, 4);
+    searchLayout->addWidget(searchText_);
+    searchLayout->addWidget(results_);
+    connect(searchText_, &QLineEdit::textChanged, this, [this](const QString& t) { Search(t); });
+    connect(searchText_, &QLineEdit::returnPressed, this, [this] { OpenFirstSearchResult(); });
+    connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { OpenItem(item); });
+    searchText_->installEventFilter(this);
 }
 
 std::string Viewer::TitleOf(uint16_t id) const
@@ -256,6 +279,10 @@ bool Viewer::Back()
 void Viewer::ShowTab(Tab tab)
 {
     tabs_->setCurrentIndex(static_cast<int>(tab));
+    if (tab == Tab::Index)
+        EnsureIndexPage();
+    else if (tab == Tab::Search)
+        EnsureSearchPage();
     if (current_ == 0 && !library_.panels.empty())
         Display(library_.panels.front().id);
     Present();
@@ -271,8 +298,9 @@ Viewer::Tab Viewer::CurrentTab() const { return static_cast<Tab>(tabs_->currentI
 
 QString Viewer::PanelText() const { return text_->toPlainText(); }
 
-QStringList Viewer::IndexEntries() const
+QStringList Viewer::IndexEntries()
 {
+    EnsureIndexPage();
     QStringList shown;
     for (int i = 0; i < index_->count(); ++i) {
         if (!index_->item(i)->isHidden())
@@ -281,8 +309,9 @@ QStringList Viewer::IndexEntries() const
     return shown;
 }
 
-QStringList Viewer::SearchResults() const
+QStringList Viewer::SearchResults()
 {
+    EnsureSearchPage();
     QStringList shown;
     for (int i = 0; i < results_->count(); ++i)
         shown << results_->item(i)->text();
@@ -299,9 +328,17 @@ void Viewer::FollowLink(const QUrl& url)
         ShowPanel(id);
 }
 
-void Viewer::SetIndexFilter(const QString& text) { indexFilter_->setText(text); }
+void Viewer::SetIndexFilter(const QString& text)
+{
+    EnsureIndexPage();
+    indexFilter_->setText(text);
+}
 
-void Viewer::SetSearchText(const QString& text) { searchText_->setText(text); }
+void Viewer::SetSearchText(const QString& text)
+{
+    EnsureSearchPage();
+    searchText_->setText(text);
+}
 
 void Viewer::FilterIndex(const QString& text)
 {
@@ -340,6 +377,7 @@ void Viewer::Search(const QString& text)
 
 bool Viewer::OpenFirstIndexEntry()
 {
+    EnsureIndexPage();
     QListWidgetItem* item = FirstVisible(index_);
     if (!item)
         return false;
@@ -349,6 +387,7 @@ bool Viewer::OpenFirstIndexEntry()
 
 bool Viewer::OpenFirstSearchResult()
 {
+    EnsureSearchPage();
     QListWidgetItem* item = FirstVisible(results_);
     if (!item)
         return false;
@@ -362,6 +401,33 @@ void Viewer::OpenItem(QListWidgetItem* item)
         ShowPanel(item->data(PanelRole).toUInt());
 }
 
+// The first showing takes the size it would like, within the screen of the
+// window asking for help, and gives the contents list room for its titles.
+void Viewer::FitScreen(QWindow* asking)
+{
+    QScreen* screen = asking ? asking->screen() : nullptr;
+    if (!screen && QGuiApplication::focusWindow())
+        screen = QGuiApplication::focusWindow()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize size = QSize(800, 560).boundedTo(room.size() * 9 / 10);
+    resize(size);
+    const int titles = contents_->header()->sectionSizeHint(0) + 2 * contents_->frameWidth() + 24;
+    const int left = std::clamp(titles, size.width() / 4, size.width() * 2 / 5);
+    splitter_->setSizes({left, size.width() - left});
+    if (asking) {
+        const QRect around = asking->geometry();
+        QRect placed(QPoint(0, 0), size);
+        placed.moveCenter(around.center());
+        placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - size.width())));
+        placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+        move(placed.topLeft());
+    }
+}
+
 // Help asked for from a modal dialog must be usable while that dialog is
 // open: a window that belongs to the modal window is not blocked by it.
 void Viewer::Present()
@@ -370,6 +436,10 @@ void Viewer::Present()
     winId();
     if (QWindow* own = windowHandle())
         own->setTransientParent(modal != own ? modal : nullptr);
+    if (!sized_) {
+        FitScreen(modal);
+        sized_ = true;
+    }
     if (isMinimized())
         showNormal();
     show();

@@ -13,11 +13,13 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
+class QWindow;
 
 namespace help {
 
@@ -35,8 +37,8 @@ public:
     uint32_t CurrentPanel() const { return current_; }
     Tab CurrentTab() const;
     QString PanelText() const;         // the panel shown, as plain text
-    QStringList IndexEntries() const;  // the entries the index lists now
-    QStringList SearchResults() const;
+    QStringList IndexEntries();  // the entries the index lists now
+    QStringList SearchResults();
 
     // Test hooks for what a person would type or click.
     void FollowLink(const QUrl& url);
@@ -51,6 +53,9 @@ protected:
 private:
     void BuildContents();
     void BuildIndex();
+    void EnsureIndexPage();
+    void EnsureSearchPage();
+    void FitScreen(QWindow* asking);
     void Display(uint32_t id);
     void FilterIndex(const QString& text);
     void Search(const QString& text);
@@ -63,7 +68,11 @@ private:
     std::vector<uint32_t> history_;
 
     QPushButton* back_ = nullptr;
+    bool sized_ = false;
+    QSplitter* splitter_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QWidget* indexPage_ = nullptr;
+    QWidget* searchPage_ = nullptr;
     QTreeWidget* contents_ = nullptr;
     QLineEdit* indexFilter_ = nullptr;
     QListWidget* index_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
+#include "platform/testing/StartupProbe.h"
 #include "platform/win/Builtins.h"
 #include "platform/win/ExitList.h"
 #include "platform/win/Frame.h"
@@ -22,6 +23,12 @@ constexpr HMQ TheQueue = 0x200;
 // Far more than the program ever has waiting; a posting loop fails instead
 // of eating memory.
 constexpr size_t QueueLimit = 10000;
+
+// The one reverse-DNS name the desktop entry, the metainfo and the icon share.
+constexpr char ApplicationId[] = "org.quizzle.Quizzle";
+
+int* ProgramArgc = nullptr;
+char** ProgramArgv = nullptr;
 
 bool Initialized = false;
 bool QueueExists = false;
@@ -90,6 +97,12 @@ void WaitForEvents()
 
 }  // namespace
 
+void SetProgramArguments(int* argc, char** argv)
+{
+    ProgramArgc = argc;
+    ProgramArgv = argv;
+}
+
 HAB WinInitialize(ULONG)
 {
     if (pmtest::ShouldFail("WinInitialize"))
@@ -100,7 +113,12 @@ HAB WinInitialize(ULONG)
         static int argc = 1;
         static char name[] = "quizzle";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        if (ProgramArgc && ProgramArgv)
+            new QApplication(*ProgramArgc, ProgramArgv);
+        else
+            new QApplication(argc, argv);
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+        InstallStartupProbe();
     }
     if (!Application())
         return 0;

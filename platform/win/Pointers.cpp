@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCursor>
+#include <QTimer>
+#include <optional>
 
 #include "platform/win/Pointers.h"
 #include "platform/pmwin.h"
@@ -11,6 +13,27 @@ constexpr HPOINTER PointerBase = 0x3000;
 
 // Our override cursors: at most one stays on Qt's stack.
 bool Overriding = false;
+
+// A pointer asked for is shown once the event loop next runs: work that is
+// over before then (a paint of a few milliseconds) never loads a cursor
+// from disk for a pointer nobody would see.
+std::optional<Qt::CursorShape> Pending;
+bool ApplyQueued = false;
+
+void ApplyPending()
+{
+    ApplyQueued = false;
+    if (!Pending || !QCoreApplication::instance())
+        return;
+    const QCursor cursor(*Pending);
+    Pending.reset();
+    if (Overriding) {
+        QGuiApplication::changeOverrideCursor(cursor);
+    } else {
+        QGuiApplication::setOverrideCursor(cursor);
+        Overriding = true;
+    }
+}
 
 }  // namespace
 
@@ -46,17 +69,17 @@ BOOL WinSetPointer(HWND, HPOINTER hptrNew)
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return FALSE;
-    if (Overriding) {
-        QGuiApplication::changeOverrideCursor(QCursor(shape));
-    } else {
-        QGuiApplication::setOverrideCursor(QCursor(shape));
-        Overriding = true;
+    Pending = shape;
+    if (!ApplyQueued) {
+        ApplyQueued = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), ApplyPending);
     }
     return TRUE;
 }
 
 void ResetPointer()
 {
+    Pending.reset();
     if (Overriding && QCoreApplication::instance())
         QGuiApplication::restoreOverrideCursor();
     Overriding = false;

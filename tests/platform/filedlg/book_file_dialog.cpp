@@ -1,10 +1,16 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -211,16 +217,110 @@ TEST_F(FileDialogSetup, SaveAsNeitherAsksAboutOverwritingNorUsesTheDesktopDialog
     EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Save");
 }
 
-TEST_F(FileDialogSetup, OpenWantsAnExistingFileInTheStartingFolder)
+TEST_F(FileDialogSetup, OpenWantsAnExistingFileInTheDocumentsFolderNotTheWorkingFolder)
 {
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(folder.string()));
+    std::filesystem::create_directory(Path("Documents"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(folder.string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Path("config")));
     const auto dialog = Make();
-    QDir::setCurrent(before);
+    qputenv("HOME", home);
+    qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(dialog->directory().absolutePath(), QString::fromStdString(folder.string()));
+    EXPECT_EQ(dialog->directory().absolutePath(), QString::fromStdString(Path("Documents")));
     EXPECT_TRUE(dialog->nameFilters().contains("*.prf"));
     EXPECT_NE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help), nullptr);
+}
+
+TEST_F(FileDialogSetup, WithoutADocumentsFolderTheHomeFolder)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(folder.string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Path("config")));
+    const auto dialog = Make();
+    qputenv("HOME", home);
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(dialog->directory().absolutePath(), QString::fromStdString(folder.string()));
+}
+
+TEST_F(FileDialogSetup, AStartingNameKeepsItsFilterAndSaveAddsItsExtension)
+{
+    fd.fl = FDS_SAVEAS_DIALOG;
+    strcpy(fd.szFullFile, Path("anna.prf").c_str());
+    const auto dialog = Make();
+    EXPECT_EQ(dialog->nameFilters().value(0), "*.prf");
+    EXPECT_EQ(dialog->defaultSuffix(), "prf");
+}
+
+TEST_F(FileDialogSetup, OpenAddsNoExtension)
+{
+    EXPECT_EQ(Make()->defaultSuffix(), "");
+}
+
+// A file's contents are never read to name its type: reading blocks for
+// good on a FIFO or on files such as /proc/kmsg.
+TEST_F(FileDialogSetup, TypesComeFromNamesOnly)
+{
+    Write("notes", "%PDF-1.4\n");
+    Write("sheet.prf", "%PDF-1.4\n");
+    const NameOnlyIconProvider provider;
+    EXPECT_EQ(provider.type(QFileInfo(QString::fromStdString(Path("notes")))),
+              QMimeDatabase().mimeTypeForName("application/octet-stream").comment());
+    EXPECT_NE(provider.type(QFileInfo(QString::fromStdString(Path("sheet.prf")))),
+              QMimeDatabase().mimeTypeForName("application/pdf").comment());
+}
+
+TEST_F(FileDialogSetup, AFolderHoldingAFifoIsListedWithoutBlocking)
+{
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    Write("tom.prf", "x");
+    strcpy(fd.szFullFile, Path("*").c_str());
+    // Should a read block after all, the test ends instead of hanging.
+    alarm(30);
+    const auto dialog = Make();
+    // FIFOs are system files, which the list shows only when asked to.
+    dialog->setFilter(dialog->filter() | QDir::System);
+    dialog->show();
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    QModelIndex pipe;
+    QElapsedTimer waited;
+    waited.start();
+    while (!pipe.isValid() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pipe = model->index(QString::fromStdString(Path("pipe")));
+        if (pipe.isValid() && model->rowCount(pipe.parent()) < 2)
+            pipe = QModelIndex();
+        if (!pipe.isValid())
+            QThread::msleep(5);
+    }
+    ASSERT_TRUE(pipe.isValid());
+    const QModelIndex parent = pipe.parent();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            model->data(model->index(row, column, parent), Qt::DisplayRole);
+            model->data(model->index(row, column, parent), Qt::DecorationRole);
+        }
+    }
+    dialog->hide();
+    alarm(0);
+}
+
+TEST_F(FileDialogTest, OnScreenSaveAsOfANameWithoutExtensionGivesAPrfFile)
+{
+    char save[] = "Save as";
+    fd.fl = FDS_SAVEAS_DIALOG;
+    fd.pszTitle = save;
+    strcpy(fd.szFullFile, Path("*.prf").c_str());
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FileDialogWidget*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile("anna");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_NE(WinFileDlg(HWND_DESKTOP, 0, &fd), 0u);
+    EXPECT_EQ(fd.lReturn, DID_OK);
+    EXPECT_EQ(std::string(fd.szFullFile), Path("anna.prf"));
 }
 
 TEST_F(FileDialogSetup, NoHelpButtonUnlessAskedFor)
@@ -275,9 +375,10 @@ INSTANTIATE_TEST_SUITE_P(
     Book, FileDialogStartFrom,
     ::testing::Values(StartCase{"PatternInTheCurrentFolder", "*.Prf", "@", "", "*.prf"},
                       StartCase{"Empty", "", "@", "", ""},
-                      StartCase{"FullPath", "@/sub/tom.prf", "@/sub", "tom.prf", ""},
-                      StartCase{"RelativeName", "tom.prf", "@", "tom.prf", ""},
-                      StartCase{"MissingFolder", "/no/such/folder/tom.prf", "@", "tom.prf", ""},
+                      StartCase{"FullPath", "@/sub/tom.prf", "@/sub", "tom.prf", "*.prf"},
+                      StartCase{"RelativeName", "tom.prf", "@", "tom.prf", "*.prf"},
+                      StartCase{"MissingFolder", "/no/such/folder/tom.prf", "@", "tom.prf", "*.prf"},
+                      StartCase{"NameWithoutExtension", "@/tom", "@", "tom", ""},
                       StartCase{"AFolder", "@/sub", "@/sub", "", ""},
                       StartCase{"PatternInAFolder", "sub/*.PRF", "@/sub", "", "*.prf"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
 #include <QWindow>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -55,6 +57,35 @@ TEST_F(HelpViewer, LinksLeadToPanelsAndBackReturns)
     EXPECT_EQ(viewer->CurrentPanel(), 2101u);
     EXPECT_FALSE(viewer->Back());
     EXPECT_EQ(viewer->CurrentPanel(), 2101u);
+}
+
+TEST_F(HelpViewer, OpensWithinItsScreen)
+{
+    const QRect room = viewer->screen()->availableGeometry();
+    EXPECT_LE(viewer->frameGeometry().width(), room.width());
+    EXPECT_LE(viewer->frameGeometry().height(), room.height());
+    EXPECT_TRUE(room.contains(viewer->geometry().topLeft()));
+}
+
+TEST_F(HelpViewer, ContentsTitlesAreNotCutShort)
+{
+    auto* contents = viewer->findChild<QTreeWidget*>("HelpContents");
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    EXPECT_GE(contents->header()->sectionSize(0), contents->header()->sectionSizeHint(0));
+}
+
+// The filter boxes look up icons in every icon theme, so the start of the
+// program does not build them; turning to their tab does.
+TEST_F(HelpViewer, IndexAndSearchAreBuiltWhenFirstTurnedTo)
+{
+    EXPECT_EQ(viewer->findChild<QLineEdit*>("HelpIndexFilter"), nullptr);
+    EXPECT_EQ(viewer->findChild<QLineEdit*>("HelpSearchText"), nullptr);
+    viewer->ShowTab(help::Viewer::Tab::Index);
+    EXPECT_NE(viewer->findChild<QLineEdit*>("HelpIndexFilter"), nullptr);
+    EXPECT_FALSE(viewer->IndexEntries().isEmpty());
+    viewer->ShowTab(help::Viewer::Tab::Search);
+    EXPECT_NE(viewer->findChild<QLineEdit*>("HelpSearchText"), nullptr);
 }
 
 TEST_F(HelpViewer, LinksThatLeadNowhereAreIgnored)

@@ -147,6 +147,7 @@ TEST_F(CorePaintTest, WaitPointerIsPutBackWithoutLeavingOverridesBehind)
     EXPECT_EQ(WinQuerySysPointer(HWND_DESKTOP, 999, FALSE), 0u);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, wait));
+        QCoreApplication::processEvents();
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
@@ -154,6 +155,17 @@ TEST_F(CorePaintTest, WaitPointerIsPutBackWithoutLeavingOverridesBehind)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(WinSetPointer(HWND_DESKTOP, arrow));
     EXPECT_FALSE(WinSetPointer(HWND_DESKTOP, 0x77));
+}
+
+// Work that is over before the event loop runs again shows no pointer of its own.
+TEST_F(CorePaintTest, AWaitPointerPutBackAtOnceIsNeverShown)
+{
+    const HPOINTER wait = WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
+    const HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+    ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, wait));
+    ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, arrow));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

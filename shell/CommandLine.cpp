@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "profile/profile.h"
+#include "shell/internal.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr char Usage[] =
+    "Usage: quizzle [OPTION]... [FILE.prf]\n"
+    "Mathematics practice for school children: one question at a time, its answer\n"
+    "on request, a teacher window, student profiles and a fraction calculator.\n"
+    "\n"
+    "With FILE, the program starts as usual and then opens that student profile,\n"
+    "as File > Open does.\n"
+    "\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and licence and exit\n"
+    "\n"
+    "The toolkit's own options work as well, among them -platform NAME,\n"
+    "-style NAME and -reverse.\n";
+
+constexpr char VersionText[] =
+    "Quizzle " QUIZZLE_VERSION "\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
+
+}  // namespace
+
+int ReadInformationOptions(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--") == 0) {
+            break;
+        }
+        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
+            fputs(Usage, stdout);
+            return 0;
+        }
+        if (strcmp(argv[i], "--version") == 0) {
+            fputs(VersionText, stdout);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+// Runs after start-up, once the toolkit has taken its own options out. A
+// relative name is made absolute so the title and Save name the same file
+// after the working folder is forgotten.
+void OpenProfileFromCommandLine(int argc, char** argv)
+{
+    const char* given = nullptr;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; i++) {
+        if (!optionsEnded && strcmp(argv[i], "--") == 0) {
+            optionsEnded = true;
+        } else if (!optionsEnded && IsOption(argv[i])) {
+            fprintf(stderr, "quizzle: unknown option %s ignored (see quizzle --help)\n", argv[i]);
+        } else if (given == nullptr) {
+            given = argv[i];
+        } else {
+            fprintf(stderr, "quizzle: one profile at a time; %s ignored\n", argv[i]);
+        }
+    }
+    if (given == nullptr) {
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+    const std::string name = error ? std::string(given) : absolute.lexically_normal().string();
+    OpenProfileFile(name.c_str());
+}
