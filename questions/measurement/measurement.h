@@ -36,3 +36,64 @@ extern MetricRecord MetricMassState;
 // The amount to convert, one for the three kinds: each new question of any
 // of them rewrites it.
 extern double MetricAmount;
+
+LONG DrawAreaCircle(HPS hps);
+LONG DrawAreaParallelogram(HPS hps);
+LONG DrawAreaRectangle(HPS hps);
+LONG DrawAreaSquare(HPS hps);
+LONG DrawAreaTriangle(HPS hps);
+
+LONG DrawPerimeterCircle(HPS hps);
+LONG DrawPerimeterParallelogram(HPS hps);
+LONG DrawPerimeterRectangle(HPS hps);
+LONG DrawPerimeterSquare(HPS hps);
+LONG DrawPerimeterTriangle(HPS hps);
+
+// The kept figures of the area and perimeter questions. Unit indexes
+// LengthUnits; the circle takes its unit from Given (km for a diameter, hm
+// for a radius). Rotation is in degrees. Rectangles and squares are drawn at
+// two pixels per unit of length, the other figures at one.
+struct CircleRecord {
+    LONG Given;  // 0: the diameter is given, 1: the radius
+    LONG Radius;
+    LONG Rotation;
+};
+
+struct RectangleRecord {
+    LONG Unit;
+    LONG Length;
+    LONG Rotation;  // 270 (a quarter turn) or 360 (upright)
+    LONG Width;
+};
+
+struct SquareRecord {
+    LONG Unit;
+    LONG Side;
+    LONG Rotation;  // 180, 270 or 360
+};
+
+struct TriangleRecord {
+    LONG LeftRun;   // from the left corner to the foot of the height
+    LONG RightRun;  // from the foot to the right corner
+    LONG Height;
+    LONG Unit;
+};
+
+struct ParallelogramRecord {
+    LONG Slant;    // how far the top is set to the right of the bottom
+    LONG BaseRun;  // from the foot of the height to the bottom right corner
+    LONG Height;
+    LONG Unit;
+};
+
+extern CircleRecord CircleAreaState;
+extern ParallelogramRecord ParallelogramAreaState;
+extern RectangleRecord RectangleAreaState;
+extern SquareRecord SquareAreaState;
+extern TriangleRecord TriangleAreaState;
+
+extern CircleRecord CirclePerimeterState;
+extern ParallelogramRecord ParallelogramPerimeterState;
+extern RectangleRecord RectanglePerimeterState;
+extern SquareRecord SquarePerimeterState;
+extern TriangleRecord TrianglePerimeterState;
