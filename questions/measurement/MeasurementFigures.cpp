@@ -65,7 +65,7 @@ static void DrawLength(HPS hps, LONG x, LONG y, PCSZ format, LONG length, PCSZ a
     DrawTextAt(hps, x, y, text);
 }
 
-// The outline box from the current corner to the opposite one.
+// A blue outline box from one corner to the opposite one.
 static void DrawBlueBox(HPS hps, LONG left, LONG top, LONG right, LONG bottom)
 {
     const POINTL start = {left, top};

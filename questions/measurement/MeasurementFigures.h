@@ -31,7 +31,8 @@ void DrawMeasurementAnswer(HPS hps, PCSZ answer, const PCSZ* explanation, LONG l
 void DrawRectangleFigure(HPS hps, LONG width, LONG length, LONG rotation, PCSZ ab);
 
 // The blue square of sides 2 x side with one dimension line lineGap below
-// it and the label's baseline labelGap below it, turned by -rotation degrees.
+// it and its label labelGap below it (lower where the font needs it to
+// clear the ticks), turned by -rotation degrees.
 void DrawSquareFigure(HPS hps, LONG side, LONG rotation, PCSZ ab, LONG lineGap, LONG labelGap);
 
 // The blue circle with its diameter (given 0) or radius (given 1) in dark

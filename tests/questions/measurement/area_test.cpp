@@ -14,6 +14,8 @@ const std::vector<std::string> SquareWorking = {"The area of a SQUARE is calcula
                                                 "where L is the length of any side."};
 const std::vector<std::string> TriangleWorking = {"The area of a Triangle is calculated by (b * h) / 2",
                                                   "where b is the length of the base and h is the height."};
+const std::string CircleRule = "The area of a CIRCLE is calculated by r x r x \u03c0 or \u03c0r\u00b2,";
+const std::string CircleRadius = "where r is the radius of the circle.";
 const std::vector<std::string> ParallelogramWorking = {"The area of a Parallelogram is calculated by b * h",
                                                        "where b is the length of the base and h is the height."};
 
@@ -40,12 +42,11 @@ const AreaCase AreaCases[] = {
     {"CircleGivenByItsDiameterIsInKilometres", 201, [] { CircleAreaState = {0, 50, 30}; },
      {"What is the area of the object?", "The diameter is 100km, use \u03c0 = 3.14"}, "7850.00km\u00b2",
      "7850.00km\u00b2 or 7850.00 square kilometers",
-     {"The radius is equal to 1/2 of the diameter.",
-      "The area of a CIRCLE is calculated by r x r x \u03c0 or \u03c0r\u00b2,", "where r is the radius of the circle."}},
+     {"The radius is equal to 1/2 of the diameter.", CircleRule, CircleRadius}},
     {"CircleGivenByItsRadiusIsInHectometres", 201, [] { CircleAreaState = {1, 45, 200}; },
      {"What is the area of the object?", "The Radius is 45hm, use \u03c0 = 3.14"}, "6358.50hm\u00b2",
      "6358.50hm\u00b2 or 6358.50 square hectometers",
-     {"The area of a CIRCLE is calculated by r x r x \u03c0 or \u03c0r\u00b2,", "where r is the radius of the circle."}},
+     {CircleRule, CircleRadius}},
     {"TriangleOddHeightIsShownAndUsedEven", 205, [] { TriangleAreaState = {30, 90, 51, 2}; },
      {"What is the area of the object?", "120dam", " 52dam"}, "3120dam\u00b2",
      "3120dam\u00b2 or 3120 square decameters", TriangleWorking},
