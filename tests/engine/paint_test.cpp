@@ -69,13 +69,35 @@ TEST_F(ProgramTest, ANumberThatIsNoKindDrawsNothing)
     }
 }
 
-TEST_F(ProgramTest, AKindWithoutADrawerYetDrawsNothing)
+class EveryKind : public ProgramTest, public ::testing::WithParamInterface<SHORT> {};
+
+// Every kind of the table asks something, tells the teacher, and shows more
+// once "Answer" is pressed: red texts, or (in the comparisons, percents and
+// conversions) the answer in place of the question's "?".
+TEST_P(EveryKind, DrawsAQuestionATeacherLineAndAnAnswer)
 {
-    CurrentKind = 201;
-    NewQuestion = 1;
+    Ask(GetParam(), false);
+    const std::vector<std::string> question = TextsOf(Main("text"));
+    EXPECT_FALSE(question.empty());
+    EXPECT_TRUE(Main("text", "CLR_RED").empty());
+    EXPECT_FALSE(Teacher("text").empty());
+
+    Command(26);
     Paint();
-    EXPECT_TRUE(Marks(journal).empty());
+    EXPECT_NE(TextsOf(Main("text")), question);
+    EXPECT_FALSE(Teacher("text").empty());
 }
+
+std::vector<SHORT> AllKinds()
+{
+    std::vector<SHORT> kinds;
+    for (const QuestionKind& entry : QuestionKinds)
+        kinds.push_back(entry.kind);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryKind, ::testing::ValuesIn(AllKinds()),
+                         [](const auto& info) { return "Kind" + std::to_string(info.param); });
 
 TEST_F(ProgramTest, NextQuestionAfterAnswerHidesTheAnswer)
 {

@@ -1,0 +1,163 @@
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "questions/measurement/MeasurementFigures.h"
+#include "questions/measurement/measurement.h"
+
+CircleFigureRecord CircleAreaState;
+ParallelogramFigureRecord ParallelogramAreaState;
+RectangleFigureRecord RectangleAreaState;
+SquareFigureRecord SquareAreaState;
+TriangleFigureRecord TriangleAreaState;
+
+// Every drawer works its answer out from the kept figure on each paint, so
+// the answer always matches the numbers shown.
+
+static constexpr CHAR AreaQuestion[] = "What is the area of the object?";
+
+// The teacher line and, with the answer shown, the answer with its long
+// "square ...s" form and the explanation.
+static void ShowArea(HPS hps, LONG area, const UnitEntry& unit, const PCSZ* explanation, LONG lines)
+{
+    CHAR text[96];
+    std::snprintf(text, sizeof(text), "%d%s\xFD", area, unit.Abbreviation);
+    ShowTeacherLine(text);
+    if (!ShowAnswer)
+        return;
+    std::snprintf(text, sizeof(text), "%d%s\xFD or %d square %ss", area, unit.Abbreviation, area, unit.Name);
+    DrawMeasurementAnswer(hps, text, explanation, lines);
+}
+
+LONG DrawAreaRectangle(HPS hps)
+{
+    RectangleFigureRecord& s = RectangleAreaState;
+    if (NewQuestion) {
+        NewRectangle(s);
+        NewQuestion = 0;
+    }
+    const UnitEntry& unit = LengthUnit(s.Unit);
+    AnswerValue.whole = s.Length * s.Width;
+    DrawMeasurementQuestion(hps, AreaQuestion);
+    DrawRectangleFigure(hps, s.Width, s.Length, s.Rotation, unit.Abbreviation);
+    static constexpr PCSZ explanation[] = {"The area of a RECTANGLE is calculated by L x W,",
+                                           "where L is the length and W is the width."};
+    ShowArea(hps, AnswerValue.whole, unit, explanation, 2);
+    return 0;
+}
+
+LONG DrawAreaSquare(HPS hps)
+{
+    SquareFigureRecord& s = SquareAreaState;
+    if (NewQuestion) {
+        s.Unit = RandomInRange(0, 4);
+        s.Side = RandomInRange(40, 100);
+        // Two draws make the half turn the most frequent of the three.
+        const LONG c = RandomInRange(0, 2);
+        s.Rotation = 180 + 90 * RandomInRange(0, c);
+        NewQuestion = 0;
+    }
+    const UnitEntry& unit = LengthUnit(s.Unit);
+    AnswerValue.whole = s.Side * s.Side;
+    DrawMeasurementQuestion(hps, AreaQuestion);
+    DrawSquareFigure(hps, s.Side, s.Rotation, unit.Abbreviation, CharHeight, 2 * CharHeight - 10);
+    static constexpr PCSZ explanation[] = {"The area of a SQUARE is calculated by L x L,",
+                                           "where L is the length of any side."};
+    ShowArea(hps, AnswerValue.whole, unit, explanation, 2);
+    return 0;
+}
+
+LONG DrawAreaCircle(HPS hps)
+{
+    CircleFigureRecord& s = CircleAreaState;
+    if (NewQuestion) {
+        s.Given = RandomInRange(0, 1);
+        s.Radius = RandomInRange(40, 70);
+        s.Rotation = RandomInRange(0, 360);
+        NewQuestion = 0;
+    }
+    const UnitEntry& unit = LengthUnit(s.Given);
+    AnswerReal = static_cast<double>(s.Radius) * s.Radius * 3.14;
+
+    CHAR text[96];
+    DrawMeasurementQuestion(hps, AreaQuestion);
+    if (s.Given == 0)
+        std::snprintf(text, sizeof(text), "The diameter is %d%s, use \xE3 = 3.14", 2 * s.Radius, unit.Abbreviation);
+    else
+        std::snprintf(text, sizeof(text), "The Radius is %d%s, use \xE3 = 3.14", s.Radius, unit.Abbreviation);
+    DrawCircleFigure(hps, s.Given, s.Radius, s.Rotation, text);
+
+    std::snprintf(text, sizeof(text), "%.2f%s\xFD", AnswerReal, unit.Abbreviation);
+    ShowTeacherLine(text);
+    if (!ShowAnswer)
+        return 0;
+    std::snprintf(text, sizeof(text), "%.2f%s\xFD or %.2f square %ss", AnswerReal, unit.Abbreviation, AnswerReal,
+                  unit.Name);
+    static constexpr PCSZ explanation[] = {"The radius is equal to 1/2 of the diameter.",
+                                           "The area of a CIRCLE is calculated by r x r x \xE3 or \xE3r\xFD,",
+                                           "where r is the radius of the circle."};
+    // A given radius needs no halving, so its explanation starts one line on.
+    if (s.Given == 0)
+        DrawMeasurementAnswer(hps, text, explanation, 3);
+    else
+        DrawMeasurementAnswer(hps, text, explanation + 1, 2);
+    return 0;
+}
+
+LONG DrawAreaTriangle(HPS hps)
+{
+    TriangleFigureRecord& s = TriangleAreaState;
+    if (NewQuestion) {
+        s.LeftRun = RandomInRange(0, 100);
+        s.RightRun = RandomInRange(75, 125);
+        s.Height = RandomInRange(50, 100);
+        s.Unit = RandomInRange(0, 4);
+        NewQuestion = 0;
+    }
+    const UnitEntry& unit = LengthUnit(s.Unit);
+    const TriangleCorners t = TriangleAboutCentre(s.LeftRun, s.RightRun, s.Height);
+    DrawMeasurementQuestion(hps, AreaQuestion);
+    const POINTL outline[] = {t.Left, t.Apex, t.Right};
+    DrawOutline(hps, outline, 3);
+    DrawHeightLine(hps, t.Foot, t.Apex);
+
+    const LONG base = TruncatedLength(t.Left, t.Right);
+    DrawBaseLabel(hps, t.Left, t.Right, base, unit.Abbreviation);
+    // An even height makes half the product whole.
+    LONG height = TruncatedLength(t.Foot, t.Apex);
+    if (height % 2 != 0)
+        height++;
+    DrawHeightLabel(hps, t.Foot, t.Apex, t.Right, height, unit.Abbreviation);
+
+    static constexpr PCSZ explanation[] = {"The area of a Triangle is calculated by (b * h) / 2",
+                                           "where b is the length of the base and h is the height."};
+    ShowArea(hps, base * height / 2, unit, explanation, 2);
+    return 0;
+}
+
+LONG DrawAreaParallelogram(HPS hps)
+{
+    ParallelogramFigureRecord& s = ParallelogramAreaState;
+    if (NewQuestion) {
+        s.Slant = RandomInRange(50, 100);
+        s.BaseRun = RandomInRange(75, 125);
+        s.Height = RandomInRange(50, 100);
+        s.Unit = RandomInRange(0, 4);
+        NewQuestion = 0;
+    }
+    const UnitEntry& unit = LengthUnit(s.Unit);
+    const ParallelogramCorners p = ParallelogramAboutCentre(s.Slant, s.BaseRun, s.Height);
+    DrawMeasurementQuestion(hps, AreaQuestion);
+    const POINTL outline[] = {p.P1, p.P2, p.P3, p.P4};
+    DrawOutline(hps, outline, 4);
+    DrawHeightLine(hps, p.Foot, p.P2);
+
+    const LONG base = TruncatedLength(p.P1, p.P4);
+    DrawBaseLabel(hps, p.P1, p.P4, base, unit.Abbreviation);
+    const LONG height = TruncatedLength(p.Foot, p.P2);
+    DrawHeightLabel(hps, p.Foot, p.P2, height, unit.Abbreviation);
+
+    static constexpr PCSZ explanation[] = {"The area of a Parallelogram is calculated by b * h",
+                                           "where b is the length of the base and h is the height."};
+    ShowArea(hps, base * height, unit, explanation, 2);
+    return 0;
+}
