@@ -24,13 +24,6 @@ inline long EventIndex(const std::string& prefix)
     return -1;
 }
 
-inline long CountEvents(const std::string& prefix)
-{
-    const auto& events = pmtest::Events();
-    return std::count_if(events.begin(), events.end(),
-                         [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
-}
-
 // The program before its start: a test arranges failures, then calls Start.
 class ShellTest : public ProgramTest {
 protected:

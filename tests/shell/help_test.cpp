@@ -18,10 +18,8 @@ TEST_F(ShellTest, WithoutHelpTheStartWarnsOnceAndGreysTheHelpItems)
     pmtest::FailCall("WinCreateHelpInstance");
     Start();
     EXPECT_EQ(HelpAvailable, 0u);
-    EXPECT_EQ(CountEvents("msgbox 1001 "), 1);
-    long box = EventIndex("msgbox 1001");
-    EXPECT_NE(pmtest::Events()[box].find("Failed to load help manager."), std::string::npos);
-    EXPECT_LT(EventIndex("alarm WA_ERROR"), box);
+    EXPECT_TRUE(EventSequence({"alarm WA_ERROR", "msgbox 1001 "}, {"msgbox"}));
+    EXPECT_NE(pmtest::Events()[EventIndex("msgbox 1001")].find("Failed to load help manager."), std::string::npos);
 
     OpenHelpMenu();
     for (USHORT item : {9100, 9200, 9400}) {
@@ -72,8 +70,7 @@ TEST_P(HelpCommandTest, ReachesTheHelpManager)
     Start();
     pmtest::Events().clear();
     WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(GetParam().command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-    EXPECT_TRUE(HasEvent(GetParam().event));
-    EXPECT_EQ(EventIndex("msgbox"), -1);
+    EXPECT_TRUE(EventSequence({GetParam().event}, {"msgbox"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, HelpCommandTest, ::testing::ValuesIn(HelpCommands),
@@ -84,10 +81,8 @@ TEST_F(ShellTest, MissingPanelIsReported)
     Start();
     pmtest::Events().clear();
     DisplayHelpPanel(65000);
-    long box = EventIndex("msgbox 1001");
-    ASSERT_GE(box, 0);
-    EXPECT_NE(pmtest::Events()[box].find("Failed to display help panel."), std::string::npos);
-    EXPECT_EQ(EventIndex("alarm WA_ERROR"), box - 1);
+    ASSERT_TRUE(EventSequence({"alarm WA_ERROR", "msgbox 1001"}));
+    EXPECT_NE(pmtest::Events()[EventIndex("msgbox 1001")].find("Failed to display help panel."), std::string::npos);
 }
 
 TEST_F(ShellTest, ProductInformationFromTheMenuThenPanel2101)
@@ -95,10 +90,7 @@ TEST_F(ShellTest, ProductInformationFromTheMenuThenPanel2101)
     Start();
     pmtest::Events().clear();
     WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(9600), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-    long dialog = EventIndex("dialog 100");
-    long panel = EventIndex("help panel 2101");
-    ASSERT_GE(dialog, 0);
-    EXPECT_GT(panel, dialog);
+    EXPECT_TRUE(EventSequence({"dialog 100", "help panel 2101"}));
 }
 
 TEST_F(ShellTest, ProductInformationKeepsOnlyMoveAndCloseAndClosesOnAnyCommand)
@@ -163,16 +155,15 @@ TEST_P(ShowMessageTest, AlarmAndBox)
     pmtest::Events().clear();
     const MessageCase& c = GetParam();
     ULONG result = ShowMessage(HWND_DESKTOP, c.id, MB_OK | MB_ICONHAND, c.alarm);
-    EXPECT_EQ(CountEvents("alarm WA_ERROR"), c.alarmExpected ? 1 : 0);
-    EXPECT_EQ(CountEvents("msgbox"), c.boxExpected ? 1 : 0);
+    std::vector<std::string> expected;
+    if (c.alarmExpected)
+        expected.push_back("alarm WA_ERROR");
+    if (c.boxExpected)
+        expected.push_back("msgbox 1001");
+    EXPECT_TRUE(EventSequence(expected, {"alarm", "msgbox"}));
     if (c.boxExpected) {
         EXPECT_EQ(result, (ULONG)MBID_OK);
-        long box = EventIndex("msgbox 1001");
-        ASSERT_GE(box, 0);
-        EXPECT_NE(pmtest::Events()[box].find("Cannot open input file."), std::string::npos);
-        if (c.alarmExpected) {
-            EXPECT_LT(EventIndex("alarm"), EventIndex("msgbox"));
-        }
+        EXPECT_NE(pmtest::Events()[EventIndex("msgbox 1001")].find("Cannot open input file."), std::string::npos);
     } else {
         EXPECT_EQ(result, (ULONG)MBID_ERROR);
     }

@@ -49,26 +49,29 @@ TEST_F(ShellTest, PrivateInitFailureMessageShowsMessageOneAndCloses)
     Start();
     pmtest::Events().clear();
     WinSendMsg(MainClient, WM_USER + 300, MPVOID(), MPVOID());
-    EXPECT_EQ(EventIndex("alarm WA_ERROR"), 0);
-    EXPECT_EQ(EventIndex("msgbox 1001"), 1);
+    ASSERT_TRUE(EventSequence({"alarm WA_ERROR", "msgbox 1001"}));
+    EXPECT_EQ(pmtest::Events().size(), 2u);
     EXPECT_NE(pmtest::Events().at(1).find("Initialization failed."), std::string::npos);
     EXPECT_EQ(QuizzleRun(), 0);
 }
 
-// Each failure of the start shows what a person would see and ends with 1.
+// Each failure of the start shows what a person would see, in order, and
+// ends with 1. The product information comes first once the window system
+// is there.
 struct StartFailure {
     const char* name;
     const char* call;
-    const char* expectedEvent;  // prefix of an event that must be logged
-    const char* messageText;    // null when no message box is shown
+    std::vector<std::string> events;  // of the beeps, alarms, message boxes and dialog 100, in order
+    const char* messageText;          // null when no message box is shown
 };
 
 const StartFailure StartFailures[] = {
-    {"AnchorBlock", "WinInitialize", "beep 60 100", nullptr},
-    {"MessageQueue", "WinCreateMsgQueue", "beep 60 100", nullptr},
-    {"Strings", "WinLoadString", "alarm WA_ERROR", "Initialization failed."},
-    {"Classes", "WinRegisterClass", "alarm WA_ERROR", "Initialization failed."},
-    {"MainWindow", "WinCreateStdWindow", "alarm WA_ERROR", "Failed to create main window."},
+    {"AnchorBlock", "WinInitialize", {"beep 60 100"}, nullptr},
+    {"MessageQueue", "WinCreateMsgQueue", {"beep 60 100"}, nullptr},
+    {"Strings", "WinLoadString", {"dialog 100", "alarm WA_ERROR", "msgbox 1001"}, "Initialization failed."},
+    {"Classes", "WinRegisterClass", {"dialog 100", "alarm WA_ERROR", "msgbox 1001"}, "Initialization failed."},
+    {"MainWindow", "WinCreateStdWindow", {"dialog 100", "alarm WA_ERROR", "msgbox 1001"},
+     "Failed to create main window."},
 };
 
 class StartFailureTest : public ShellTest, public ::testing::WithParamInterface<StartFailure> {};
@@ -78,16 +81,9 @@ TEST_P(StartFailureTest, ShowsItsMessageAndReturnsOne)
     const StartFailure& failure = GetParam();
     pmtest::FailCall(failure.call);
     EXPECT_EQ(QuizzleMain(), 1);
-    EXPECT_GE(EventIndex(failure.expectedEvent), 0);
-    if (failure.messageText != nullptr) {
-        long box = EventIndex("msgbox 1001");
-        ASSERT_GE(box, 0);
-        EXPECT_NE(pmtest::Events()[box].find(failure.messageText), std::string::npos);
-        EXPECT_LT(EventIndex("alarm WA_ERROR"), box);
-    } else {
-        EXPECT_EQ(EventIndex("msgbox"), -1);
-        EXPECT_EQ(EventIndex("dialog 100"), -1);
-    }
+    EXPECT_TRUE(EventSequence(failure.events, {"beep", "alarm", "msgbox", "dialog 100"}));
+    if (failure.messageText != nullptr)
+        EXPECT_NE(pmtest::Events()[EventIndex("msgbox 1001")].find(failure.messageText), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, StartFailureTest, ::testing::ValuesIn(StartFailures),

@@ -69,6 +69,43 @@ inline bool HasEvent(const std::string& text)
     return std::find(events.begin(), events.end(), text) != events.end();
 }
 
+// The events that begin with one of the table's texts (or one of
+// `alsoWatched`) are exactly the table's rows, in its order.
+inline ::testing::AssertionResult EventSequence(const std::vector<std::string>& expected,
+                                                const std::vector<std::string>& alsoWatched = {})
+{
+    const auto begins = [](const std::string& event, const std::string& prefix) {
+        return event.rfind(prefix, 0) == 0;
+    };
+    const auto rowOf = [&](const std::string& event) -> const std::string* {
+        for (const std::vector<std::string>* table : {&expected, &alsoWatched}) {
+            for (const std::string& row : *table) {
+                if (begins(event, row))
+                    return &row;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::string> seen;
+    for (const std::string& event : pmtest::Events()) {
+        if (rowOf(event))
+            seen.push_back(event);
+    }
+    bool same = seen.size() == expected.size();
+    for (size_t i = 0; same && i < seen.size(); i++)
+        same = begins(seen[i], expected[i]);
+    if (same)
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "expected";
+    for (const std::string& row : expected)
+        failure << " [" << row << "]";
+    failure << ", seen";
+    for (const std::string& event : seen)
+        failure << " [" << event << "]";
+    return failure;
+}
+
 // The real program without a person. Every modal request is kept in
 // `requests` and answered: by `onModal` when it is set; otherwise a file
 // dialog takes the next of `fileAnswers` (cancelled when there is none or it

@@ -117,12 +117,12 @@ TEST_F(CoreControlsTest, AutomaticCheckBoxTogglesTellsItsOwnerAndKeepsItsState)
     Log().clear();
     box->click();
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(check, BM_QUERYCHECK, nullptr, nullptr)), 0);
-    ASSERT_EQ(Count(owner, WM_CONTROL), 1);
+    ASSERT_TRUE(Sequence({{WM_CONTROL, owner}}));
     EXPECT_EQ(SHORT1FROMMP(Log().back().mp1), 201);
     EXPECT_EQ(SHORT2FROMMP(Log().back().mp1), BN_CLICKED);
     Log().clear();
     WinSendMsg(check, BM_SETCHECK, MPFROMSHORT(1), nullptr);
-    EXPECT_EQ(Count(owner, WM_CONTROL), 0) << "setting is not clicking";
+    EXPECT_TRUE(Sequence({}, {{WM_CONTROL, owner}})) << "setting is not clicking";
     WinSendMsg(check, WM_CONTROL, MPFROMSHORT(1), nullptr);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(check, BM_QUERYCHECK, nullptr, nullptr)), 1)
         << "a broadcast store request means nothing to a control";
@@ -133,7 +133,7 @@ TEST_F(CoreControlsTest, PlainCheckBoxLeavesItsStateToTheProgram)
     const HWND check = Create(WC_BUTTON, BS_CHECKBOX, "Plain");
     qobject_cast<QCheckBox*>(WidgetOf(check))->click();
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(check, BM_QUERYCHECK, nullptr, nullptr)), 0);
-    EXPECT_EQ(Count(owner, WM_CONTROL), 1);
+    EXPECT_TRUE(Sequence({{WM_CONTROL, owner}}));
 }
 
 struct ButtonCase {

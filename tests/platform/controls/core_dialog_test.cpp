@@ -227,8 +227,7 @@ TEST_F(CoreDialogTest, HelpButtonAsksForHelpInsteadOfACommand)
     const HWND dialog = Load(DialogControls);
     Log().clear();
     WinSendDlgItemMsg(dialog, IdHelp, BM_CLICK, nullptr, nullptr);
-    ASSERT_EQ(Count(dialog, WM_HELP), 1);
-    EXPECT_EQ(Count(dialog, WM_COMMAND), 0);
+    ASSERT_TRUE(Sequence({{WM_HELP, dialog}}, {{WM_COMMAND, dialog}}));
     EXPECT_EQ(SHORT1FROMMP(Log().back().mp1), IdHelp);
     EXPECT_EQ(WidgetOf(WinWindowFromID(dialog, IdHelp))->focusPolicy(), Qt::NoFocus)
         << "no tab stop and no pointer focus";
@@ -269,7 +268,7 @@ TEST_F(CoreDialogTest, ControlsOfRegisteredClassesAreCreatedLikeWindows)
     const HWND dialog = Load(DialogCustom);
     const HWND custom = WinWindowFromID(dialog, IdCustom);
     ASSERT_NE(custom, 0u);
-    EXPECT_EQ(Count(custom, WM_CREATE), 1);
+    EXPECT_TRUE(Sequence({{WM_CREATE, custom}}));
     EXPECT_EQ(WinQueryWindow(custom, QW_OWNER), dialog);
     SWP swp;
     WinQueryWindowPos(custom, &swp);

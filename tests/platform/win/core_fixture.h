@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct Seen {
     ULONG msg;
     MPARAM mp1;
     MPARAM mp2;
+};
+
+// One row of an expected message sequence: a message and the window it went to.
+struct Step {
+    ULONG msg;
+    HWND hwnd;
 };
 
 class CoreTest : public ::testing::Test {
@@ -91,12 +98,32 @@ protected:
                 result.push_back(s.msg);
         return result;
     }
-    static long Count(HWND hwnd, ULONG msg)
+    // The messages of the log that the table speaks of (those messages to
+    // those windows, and any in `alsoWatched`) are exactly the table's rows,
+    // in its order: nothing missing, nothing extra, nothing out of turn.
+    static ::testing::AssertionResult Sequence(const std::vector<Step>& expected,
+                                               const std::vector<Step>& alsoWatched = {})
     {
-        long n = 0;
-        for (const Seen& s : Log())
-            n += s.hwnd == hwnd && s.msg == msg;
-        return n;
+        const auto in = [](const std::vector<Step>& steps, const Seen& s) {
+            return std::any_of(steps.begin(), steps.end(),
+                               [&](const Step& e) { return e.msg == s.msg && e.hwnd == s.hwnd; });
+        };
+        const auto named = [&](const Seen& s) { return in(expected, s) || in(alsoWatched, s); };
+        std::vector<Step> seen;
+        for (const Seen& s : Log()) {
+            if (named(s))
+                seen.push_back({s.msg, s.hwnd});
+        }
+        const auto same = [](const Step& a, const Step& b) { return a.msg == b.msg && a.hwnd == b.hwnd; };
+        if (std::equal(seen.begin(), seen.end(), expected.begin(), expected.end(), same))
+            return ::testing::AssertionSuccess();
+        const auto show = [](const std::vector<Step>& steps) {
+            std::string text;
+            for (const Step& step : steps)
+                text += " 0x" + QString::number(step.msg, 16).toStdString() + "@" + std::to_string(step.hwnd);
+            return text.empty() ? std::string(" nothing") : text;
+        };
+        return ::testing::AssertionFailure() << "expected" << show(expected) << ", seen" << show(seen);
     }
     HWND CreateClient(HWND parent, LONG x, LONG y, LONG cx, LONG cy, ULONG style = WS_VISIBLE, ULONG id = 1)
     {

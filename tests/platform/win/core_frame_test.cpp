@@ -73,8 +73,8 @@ TEST_F(CoreFrameTest, ClientIsCreatedInsideItsFrameWithTheTitleBarAlreadyThere)
     EXPECT_NE(WinWindowFromID(frame, FID_SYSMENU), 0u);
     const std::vector<ULONG> first = Messages(client);
     ASSERT_GE(first.size(), 2u);
-    EXPECT_EQ(first[0], static_cast<ULONG>(WM_CREATE));
-    EXPECT_EQ(first[1], static_cast<ULONG>(WM_SIZE));
+    EXPECT_EQ(first[0], static_cast<ULONG>(WM_CREATE)) << "the client's first message";
+    EXPECT_TRUE(Sequence({{WM_CREATE, client}, {WM_SIZE, client}}));
     EXPECT_TRUE(WinIsWindowVisible(client));
     EXPECT_FALSE(WidgetOf(frame)->windowIcon().isNull());
 }
@@ -113,7 +113,7 @@ TEST_F(CoreFrameTest, ClientFillsTheFrameBelowTheMenuBarAtEverySize)
         EXPECT_GT(menuPos.cy, 0);
         EXPECT_EQ(clientPos.cy + menuPos.cy, size.height());
         EXPECT_EQ(menuPos.y, clientPos.cy);
-        EXPECT_EQ(Count(client, WM_SIZE), 1);
+        EXPECT_TRUE(Sequence({{WM_SIZE, client}}));
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(CoreFrameTest, CloseButtonTellsTheClientWhoseDefaultEndsTheLoop)
     const HWND frame = CreateMain();
     Log().clear();
     WidgetOf(frame)->close();
-    EXPECT_EQ(Count(client, WM_CLOSE), 1);
+    EXPECT_TRUE(Sequence({{WM_CLOSE, client}}));
     EXPECT_TRUE(WinIsWindow(hab, frame)) << "the procedure decides";
     QMSG qmsg;
     EXPECT_FALSE(WinGetMsg(hab, &qmsg, 0, 0, 0));
@@ -154,7 +154,7 @@ TEST_F(CoreFrameTest, AcceleratorsReachTheClientAsCommands)
     ASSERT_NE(del, nullptr);
     Log().clear();
     emit del->activated();
-    ASSERT_EQ(Count(client, WM_COMMAND), 1);
+    ASSERT_TRUE(Sequence({{WM_COMMAND, client}}));
     EXPECT_EQ(SHORT1FROMMP(Log().back().mp1), 2500);
     EXPECT_EQ(SHORT1FROMMP(Log().back().mp2), CMDSRC_ACCELERATOR);
 }
@@ -283,7 +283,7 @@ TEST_F(CoreChildFrameTest, DraggingTheBorderResizesAndTellsTheClient)
     WinQueryWindowPos(teacher, &swp);
     EXPECT_EQ(swp.x, 360);
     EXPECT_EQ(swp.cx, 190);
-    EXPECT_EQ(Count(teacherClient, WM_SIZE), 1);
+    EXPECT_TRUE(Sequence({{WM_SIZE, teacherClient}}));
 }
 
 }  // namespace

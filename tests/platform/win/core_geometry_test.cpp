@@ -64,16 +64,16 @@ TEST_F(CoreGeometryTest, SizeChangesSendOldAndNewSizeAndMovesSendNothing)
     const HWND child = CreateClient(parent, 0, 0, 20, 30);
     Log().clear();
     WinSetWindowPos(child, 0, 5, 5, 0, 0, SWP_MOVE);
-    EXPECT_EQ(Count(child, WM_SIZE), 0);
+    EXPECT_TRUE(Sequence({}, {{WM_SIZE, child}}));
     WinSetWindowPos(child, 0, 0, 0, 40, 50, SWP_SIZE);
-    ASSERT_EQ(Count(child, WM_SIZE), 1);
+    ASSERT_TRUE(Sequence({{WM_SIZE, child}}));
     const Seen& size = Log().back();
     EXPECT_EQ(SHORT1FROMMP(size.mp1), 20);
     EXPECT_EQ(SHORT2FROMMP(size.mp1), 30);
     EXPECT_EQ(SHORT1FROMMP(size.mp2), 40);
     EXPECT_EQ(SHORT2FROMMP(size.mp2), 50);
     WinSetWindowPos(child, 0, 0, 0, 40, 50, SWP_SIZE);
-    EXPECT_EQ(Count(child, WM_SIZE), 1) << "the same size is no change";
+    EXPECT_TRUE(Sequence({{WM_SIZE, child}})) << "the same size is no change";
 }
 
 TEST_F(CoreGeometryTest, ResizingTheWidgetFromQtIsSeenAsAPmResize)
@@ -82,7 +82,7 @@ TEST_F(CoreGeometryTest, ResizingTheWidgetFromQtIsSeenAsAPmResize)
     const HWND child = CreateClient(parent, 10, 10, 20, 20);
     Log().clear();
     WidgetOf(child)->setGeometry(10, 50, 60, 40);
-    EXPECT_EQ(Count(child, WM_SIZE), 1);
+    EXPECT_TRUE(Sequence({{WM_SIZE, child}}));
     SWP swp;
     WinQueryWindowPos(child, &swp);
     EXPECT_EQ(swp.x, 10);

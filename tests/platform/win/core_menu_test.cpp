@@ -148,7 +148,7 @@ TEST_F(CoreMenuTest, OpeningAPullDownTellsTheClientFirst)
     WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(3000, FALSE), MPFROMP(&item));
     Log().clear();
     emit ActionFor("&Options")->menu()->aboutToShow();
-    ASSERT_EQ(Count(client, WM_INITMENU), 1);
+    ASSERT_TRUE(Sequence({{WM_INITMENU, client}}));
     EXPECT_EQ(SHORT1FROMMP(Log().back().mp1), 3000);
     EXPECT_EQ(HWNDFROMMP(Log().back().mp2), item.hwndSubMenu);
 }

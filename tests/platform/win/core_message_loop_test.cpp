@@ -82,15 +82,12 @@ TEST_F(CoreMessageLoopTest, BroadcastReachesEveryDescendantButNotTheWindowItself
     const HWND sibling = CreateClient(top, 50, 50, 50, 50);
     Log().clear();
     ASSERT_TRUE(WinBroadcastMsg(top, WM_TEST, MPFROMLONG(1), nullptr, BMSG_SEND | BMSG_DESCENDANTS));
-    EXPECT_EQ(Count(top, WM_TEST), 0);
-    EXPECT_EQ(Count(child, WM_TEST), 1);
-    EXPECT_EQ(Count(grandchild, WM_TEST), 1);
-    EXPECT_EQ(Count(sibling, WM_TEST), 1);
+    EXPECT_TRUE(Sequence({{WM_TEST, child}, {WM_TEST, grandchild}, {WM_TEST, sibling}}, {{WM_TEST, top}}));
 
     Log().clear();
     WinBroadcastMsg(top, WM_TEST, nullptr, nullptr, BMSG_SEND);
-    EXPECT_EQ(Count(grandchild, WM_TEST), 0) << "without BMSG_DESCENDANTS only the children";
-    EXPECT_EQ(Count(child, WM_TEST), 1);
+    EXPECT_TRUE(Sequence({{WM_TEST, child}, {WM_TEST, sibling}}, {{WM_TEST, top}, {WM_TEST, grandchild}}))
+        << "without BMSG_DESCENDANTS only the children";
 }
 
 MRESULT DestroyingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
@@ -111,7 +108,7 @@ TEST_F(CoreMessageLoopTest, BroadcastSkipsWindowsDestroyedOnTheWay)
     Log().clear();
     WinBroadcastMsg(top, WM_TEST, MPFROMHWND(second), nullptr, BMSG_SEND | BMSG_DESCENDANTS);
     EXPECT_FALSE(WinIsWindow(hab, second));
-    EXPECT_EQ(Count(second, WM_TEST), 0);
+    EXPECT_TRUE(Sequence({}, {{WM_TEST, second}}));
 }
 
 MRESULT PostingDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)

@@ -57,11 +57,11 @@ TEST_F(CorePaintTest, FirstShowPaintsAndAValidWindowIsNotAskedAgain)
 {
     const HWND hwnd = CreateRed(HWND_DESKTOP);
     Pump();
-    EXPECT_EQ(Count(hwnd, WM_PAINT), 1);
+    EXPECT_TRUE(Sequence({{WM_CREATE, hwnd}, {WM_PAINT, hwnd}}));
     EXPECT_EQ(PixelOf(WidgetOf(hwnd)), ColorValue(CLR_RED));
     WidgetOf(hwnd)->update();
     Pump();
-    EXPECT_EQ(Count(hwnd, WM_PAINT), 1) << "uncovering shows the kept image";
+    EXPECT_TRUE(Sequence({{WM_CREATE, hwnd}, {WM_PAINT, hwnd}})) << "uncovering shows the kept image";
 }
 
 TEST_F(CorePaintTest, InvalidationPaintsWhenTheWindowIsNextShown)
@@ -72,10 +72,10 @@ TEST_F(CorePaintTest, InvalidationPaintsWhenTheWindowIsNextShown)
     Log().clear();
     ASSERT_TRUE(WinInvalidateRect(hwnd, nullptr, FALSE));
     Pump();
-    EXPECT_EQ(Count(hwnd, WM_PAINT), 0) << "hidden windows are not painted";
+    EXPECT_TRUE(Sequence({}, {{WM_PAINT, hwnd}})) << "hidden windows are not painted";
     WinShowWindow(hwnd, TRUE);
     Pump();
-    EXPECT_EQ(Count(hwnd, WM_PAINT), 1);
+    EXPECT_TRUE(Sequence({{WM_PAINT, hwnd}}));
 }
 
 TEST_F(CorePaintTest, ResizingInvalidates)
@@ -85,7 +85,7 @@ TEST_F(CorePaintTest, ResizingInvalidates)
     Log().clear();
     WinSetWindowPos(hwnd, 0, 0, 0, 90, 70, SWP_SIZE);
     Pump();
-    EXPECT_EQ(Count(hwnd, WM_PAINT), 1);
+    EXPECT_TRUE(Sequence({{WM_SIZE, hwnd}, {WM_PAINT, hwnd}}));
     const QImage image = WidgetOf(hwnd)->grab().toImage();
     EXPECT_EQ(QColor(image.pixel(85, 65)), ColorValue(CLR_RED)) << "the new area is painted too";
 }
@@ -98,11 +98,11 @@ TEST_F(CorePaintTest, ChildrenAreInvalidatedOnlyWhenAskedFor)
     Log().clear();
     WinInvalidateRect(parent, nullptr, FALSE);
     Pump();
-    EXPECT_EQ(Count(parent, WM_PAINT), 1);
-    EXPECT_EQ(Count(child, WM_PAINT), 0);
+    EXPECT_TRUE(Sequence({{WM_PAINT, parent}}, {{WM_PAINT, child}}));
+    Log().clear();
     WinInvalidateRect(parent, nullptr, TRUE);
     Pump();
-    EXPECT_EQ(Count(child, WM_PAINT), 1);
+    EXPECT_TRUE(Sequence({{WM_PAINT, parent}, {WM_PAINT, child}}));
 }
 
 TEST_F(CorePaintTest, OneWindowCanPaintAnotherThroughItsPresentationSpace)
@@ -120,7 +120,7 @@ TEST_F(CorePaintTest, OneWindowCanPaintAnotherThroughItsPresentationSpace)
     OtherPS = GpiCreatePS(hab, hdc, &size, PU_PELS | GPIT_NORMAL | GPIA_ASSOC);
     ASSERT_NE(OtherPS, 0u);
     Pump();
-    EXPECT_GE(Count(other, WM_PAINT), 1) << "the other window validates itself by default";
+    EXPECT_TRUE(Sequence({{WM_PAINT, main}, {WM_PAINT, other}})) << "the other window validates itself by default";
     EXPECT_EQ(PixelOf(WidgetOf(other)), ColorValue(CLR_GREEN));
     GpiDestroyPS(OtherPS);
     OtherPS = 0;
