@@ -12,6 +12,8 @@ void PlaceMainChildren(HWND client);
 void HelpStart();
 void HelpEnd();
 void RunHelpCommand(USHORT command);
+// Utilities > Worksheet...: the dialog, the file dialog and the sheet.
+void RunWorksheetCommand();
 
 // Message table entries the shell shows.
 #define MSG_INIT_FAILED 1

@@ -109,6 +109,7 @@ HAB WinInitialize(ULONG)
     RegisterButtonClass();
     RegisterStaticClass();
     RegisterSpinButtonClass();
+    RegisterEntryFieldClass();
     RegisterNotebookClass();
     Initialized = true;
     return TheAnchorBlock;
