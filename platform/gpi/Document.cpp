@@ -62,9 +62,9 @@ bool OpenDocument(Device& device, const char* path)
     device.writer->setResolution(PixelsPerInch);
     device.writer->setPageLayout(QPageLayout(LocalePaper(), QPageLayout::Portrait, QMarginsF()));
     device.writer->setCreator(QStringLiteral("Quizzle"));
-    const QRect page = device.writer->pageLayout().fullRectPixels(PixelsPerInch);
-    device.surface.width = page.width();
-    device.surface.height = page.height();
+    const QRectF millimetres = device.writer->pageLayout().fullRect(QPageLayout::Millimeter);
+    device.surface.width = LONG(std::lround(millimetres.width() / 25.4 * PixelsPerInch));
+    device.surface.height = LONG(std::lround(millimetres.height() / 25.4 * PixelsPerInch));
     return true;
 }
 
