@@ -84,6 +84,33 @@ protected:
         return pages;
     }
 
+    struct Word {
+        double x;
+        double y;  // points from the top of the page
+        std::string text;
+    };
+
+    // The words of one page with their places (pdftotext -bbox).
+    static std::vector<Word> Words(const std::string& path, int page)
+    {
+        std::string command = "pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + path
+                              + "' - 2>/dev/null";
+        std::vector<Word> words;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char line[1024];
+            while (std::fgets(line, sizeof(line), pipe)) {
+                double x = 0, y = 0, x2 = 0, y2 = 0;
+                char text[512] = "";
+                if (std::sscanf(line, " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%511[^<]", &x, &y, &x2,
+                                &y2, text)
+                    == 5)
+                    words.push_back({x, y, text});
+            }
+            pclose(pipe);
+        }
+        return words;
+    }
+
     static bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
     std::string folder;

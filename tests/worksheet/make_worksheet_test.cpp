@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "WorksheetFixture.h"
@@ -246,4 +248,40 @@ TEST_F(WorksheetTest, TheNextQuestionIsTheOneItWouldHaveBeen)
     ASSERT_EQ(MakeWorksheet(Request(10, 42), path.c_str(), nullptr), 0u);
     EXPECT_EQ(QuizzleStreamState(), stream);
     EXPECT_EQ(ShowAnswer, 1) << "the answer shown stays shown";
+}
+
+TEST_F(WorksheetTest, EveryKeyCellRepeatsItsQuestionInTheSamePlace)
+{
+    if (!HavePdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    DisableAllKinds();
+    StudentProfile.Flag703 = 1;
+    StudentProfile.Flag705 = 1;
+    StudentProfile.Flag501 = 1;
+    StudentProfile.Flag1201 = 1;
+    StudentProfile.Flag3201 = 1;
+    const std::string path = PathOf("places.pdf");
+    WorksheetSummary summary = {};
+    ASSERT_EQ(MakeWorksheet(Request(36, 31), path.c_str(), &summary), 0u);
+    // Below the header (the title and name lines) and above the footer line,
+    // the lowest words of the page.
+    constexpr double CellsTop = 90;
+    int compared = 0;
+    for (int page = 1; page <= summary.pages; ++page) {
+        const std::vector<Word> question = Words(path, page);
+        const std::vector<Word> key = Words(path, page + summary.pages);
+        double footer = 0;
+        for (const Word& word : question)
+            footer = std::max(footer, word.y);
+        for (const Word& word : question) {
+            if (word.y < CellsTop || word.y > footer - 1)
+                continue;
+            ++compared;
+            bool found = false;
+            for (const Word& answer : key)
+                found = found || (answer.text == word.text && std::abs(answer.x - word.x) < 0.5 && std::abs(answer.y - word.y) < 0.5);
+            EXPECT_TRUE(found) << "page " << page << ": '" << word.text << "' at " << word.x << ", " << word.y;
+        }
+    }
+    EXPECT_GT(compared, 36 * 2);
 }
