@@ -4,10 +4,6 @@
 
 void PaintQuestion(HWND hwnd, HPS hps)
 {
-    // The raise uses the line step the paint starts with, before any font
-    // of this paint is selected.
-    const LONG startHeight = CharHeight;
-
     WinBeginPaint(hwnd, hps, nullptr);
     WinQueryWindowRect(hwnd, &PaintRect);
     WinFillRect(hps, &PaintRect, CLR_WHITE);
@@ -16,7 +12,21 @@ void PaintQuestion(HWND hwnd, HPS hps)
     WinQueryWindowRect(TeacherClient, &TeacherRect);
     WinFillRect(TeacherPS, &TeacherRect, CLR_WHITE);
 
-    PaintRect.yTop += 4 * startHeight;
+    // The raise uses the line step the paint starts with, before any font
+    // of this paint is selected.
+    DrawQuestion(hps);
+
+    WinEndPaint(hps);
+}
+
+QuestionOrigin CurrentQuestionOrigin = {};
+
+void DrawQuestion(HPS hps)
+{
+    if (NewQuestion)
+        CurrentQuestionOrigin = {CurrentKind, QuizzleStreamState(), StudentProfile, PaintRect, CharHeight};
+
+    PaintRect.yTop += 4 * CharHeight;
 
     UseLargeFont(hps);
     if (const QuestionKind* entry = FindQuestionKind(CurrentKind)) {
@@ -26,6 +36,4 @@ void PaintQuestion(HWND hwnd, HPS hps)
             entry->drawer(hps);
     }
     UseDefaultFont(hps);
-
-    WinEndPaint(hps);
 }

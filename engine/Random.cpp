@@ -29,3 +29,13 @@ LONG RandomInRange(LONG lo, LONG hi)
     const int64_t span = static_cast<int64_t>(hi) - lo + 1;
     return static_cast<LONG>(lo + r * span / 32768);
 }
+
+uint64_t QuizzleStreamState()
+{
+    return RandomState;
+}
+
+void QuizzleRestoreStream(uint64_t state)
+{
+    RandomState = state;
+}

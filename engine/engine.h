@@ -2,7 +2,10 @@
 // The question engine: state, selection, paint routine, layout values and
 // the drawing helpers shared by the drawers.
 
+#include <cstdint>
+
 #include "platform/platform.h"
+#include "profile/StudentProfile.h"
 #include "questions/number/Fraction.h"
 
 // Question engine state.
@@ -19,6 +22,9 @@ LONG RandomInRange(LONG lo, LONG hi);
 // seeds it once from the clock; tests and tools seed it to repeat questions.
 int QuizzleRand();
 void QuizzleSeed(uint32_t seed);
+// The whole state of the stream, to draw the same values again from a point.
+uint64_t QuizzleStreamState();
+void QuizzleRestoreStream(uint64_t state);
 
 // Layout values.
 extern LONG CharHeight;
@@ -28,6 +34,21 @@ extern RECTL TeacherRect;
 POINTL FigureCentre();
 
 void PaintQuestion(HWND hwnd, HPS hps);
+// The paint after its rectangles: raises the top of PaintRect by four of the
+// CharHeight it finds, selects the fonts and runs the drawer of CurrentKind.
+// Nothing is cleared; the teacher line goes to TeacherPS.
+void DrawQuestion(HPS hps);
+
+// What the newest question was generated from: a drawer given the same
+// stream and profile draws the same question again.
+struct QuestionOrigin {
+    SHORT kind;
+    uint64_t stream;
+    StudentProfileRecord profile;
+    RECTL area;     // PaintRect before the raise
+    LONG lineStep;  // CharHeight before the raise
+};
+extern QuestionOrigin CurrentQuestionOrigin;
 void UseLargeFont(HPS hps);
 void UseDefaultFont(HPS hps);
 void RotateAbout(HPS hps, LONG angle, POINTL point);

@@ -1,6 +1,7 @@
 #pragma once
 // The window, dialog, graphics, help and file services the program uses.
 
+#include "platform/pmdev.h"
 #include "platform/pmdos.h"
 #include "platform/pmfiledlg.h"
 #include "platform/pmgpi.h"

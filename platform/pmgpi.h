@@ -171,3 +171,20 @@ ULONG GpiQueryCp(HPS hps);
 BOOL GpiRotate(HPS hps, MATRIXLF* pmatlfArray, LONG lOptions, FIXED fxAngle, const POINTL* pptlCenter);
 BOOL GpiSetModelTransformMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, LONG lOptions);
 BOOL GpiQueryModelTransformMatrix(HPS hps, LONG lCount, MATRIXLF* pmatlfArray);
+
+// The default viewing transform: between the model transform and the device,
+// it places and scales everything a space draws, rectangle fills included.
+// Only TRANSFORM_REPLACE; the journal and the boundary keep the coordinates
+// from before it.
+BOOL GpiSetDefaultViewMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, LONG lOptions);
+
+// Boundary data: while DCTL_BOUNDARY is on, the space collects the rectangle
+// that covers everything it draws (text boxes, lines, shapes, fills), in
+// device coordinates before the default viewing transform.
+#define DCTL_BOUNDARY 3L
+#define DCTL_OFF 0L
+#define DCTL_ON 1L
+BOOL GpiSetDrawControl(HPS hps, LONG lControl, LONG lValue);
+BOOL GpiResetBoundaryData(HPS hps);
+// FALSE when nothing was drawn since the last reset.
+BOOL GpiQueryBoundaryData(HPS hps, PRECTL prclBoundary);

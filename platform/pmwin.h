@@ -107,6 +107,7 @@
 #define WC_STATIC ((PCSZ)0xFFFF0005)
 #define WC_TITLEBAR ((PCSZ)0xFFFF0009)
 #define WC_SPINBUTTON ((PCSZ)0xFFFF0020)
+#define WC_ENTRYFIELD ((PCSZ)0xFFFF0006)
 #define WC_NOTEBOOK ((PCSZ)0xFFFF0028)
 
 // Button styles and messages.
@@ -141,6 +142,12 @@
 #define DT_MNEMONIC 0x00002000UL
 #define DT_WORDBREAK 0x00004000UL
 #define DT_ERASERECT 0x00008000UL
+
+// Entry fields: one line of text, read and set as the window text;
+// 32 characters unless EM_SETTEXTLIMIT says otherwise.
+#define ES_MARGIN 0x00000008UL
+#define ES_READONLY 0x00000040UL
+#define EM_SETTEXTLIMIT 0x0143
 
 // Spin buttons.
 #define SPBS_NUMERICONLY 0x00000001UL

@@ -17,6 +17,7 @@ const MENUTEMPLATEITEM OptionsItems[] = {
 
 const MENUTEMPLATEITEM UtilitiesItems[] = {
     {"~Fraction Calc", 4100, MIS_TEXT, 0, nullptr, 0},
+    {"~Worksheet...", 4200, MIS_TEXT, 0, nullptr, 0},
 };
 
 const MENUTEMPLATEITEM HelpItems[] = {

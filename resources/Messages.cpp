@@ -13,5 +13,6 @@ const STRINGRESOURCE MessageTable[] = {
     {21, "Error reading file."},
     {22, "Error writing file."},
     {25, "Your tutorial can replace this message."},
+    {30, "The profile has no question that can be drawn."},
 };
 const ULONG MessageCount = sizeof(MessageTable) / sizeof(MessageTable[0]);

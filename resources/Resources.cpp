@@ -7,6 +7,7 @@ const DLGTEMPLATE* const DialogTable[] = {
     &Dialog100,
     &Dialog1400,
     &Dialog3000,
+    &Dialog4200,
     &Dialog200,
     &Dialog300,
     &Dialog400,

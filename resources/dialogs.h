@@ -34,3 +34,4 @@ extern const DLGTEMPLATE Dialog3200;
 extern const DLGTEMPLATE Dialog3300;
 extern const DLGTEMPLATE Dialog3400;
 extern const DLGTEMPLATE Dialog3500;
+extern const DLGTEMPLATE Dialog4200;

@@ -66,6 +66,9 @@ void RunCommand(USHORT command)
     case 4100:
         WinDlgBox(HWND_DESKTOP, MainClient, FractionCalcProc, NULLHANDLE, 3000, nullptr);
         break;
+    case 4200:
+        RunWorksheetCommand();
+        break;
     case 9100:
     case 9200:
     case 9300:

@@ -16,6 +16,8 @@ void RunHelpCommand(USHORT command);
 // asked for; -1 when the program is to start.
 int ReadInformationOptions(int argc, char** argv);
 void OpenProfileFromCommandLine(int argc, char** argv);
+// Utilities > Worksheet...: the dialog, the file dialog and the sheet.
+void RunWorksheetCommand();
 
 // Message table entries the shell shows.
 #define MSG_INIT_FAILED 1

@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRectF>
 #include <QPainterPath>
 #include <QString>
 #include <QTransform>
@@ -67,6 +68,9 @@ struct PresentationSpace {
     std::map<std::tuple<LONG, FIXED, FIXED>, TextFont> fontCache;
 
     QTransform model;  // world -> device, in PM orientation
+    QTransform view;   // the default viewing transform: device -> the surface's device
+    bool boundaryOn = false;
+    QRectF boundary;   // what was drawn while boundaryOn, device coordinates before view
     // Matrices this space handed out, with the exact transforms they round,
     // so that a rotation and its inverse given back compose to the identity.
     std::vector<std::pair<MATRIXLF, QTransform>> handedOut;

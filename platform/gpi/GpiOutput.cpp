@@ -123,3 +123,11 @@ double TransformScale(const QTransform& transform)
 {
     return std::sqrt(std::fabs(transform.m11() * transform.m22() - transform.m12() * transform.m21()));
 }
+
+void Accumulate(PresentationSpace& ps, const QRectF& device)
+{
+    if (!ps.boundaryOn)
+        return;
+    const QRectF box = device.normalized();
+    ps.boundary = ps.boundary.isNull() ? box : ps.boundary.united(box);
+}

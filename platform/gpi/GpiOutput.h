@@ -34,6 +34,9 @@ void DegreesSinCos(double degrees, double& sine, double& cosine);
 // The uniform scale of a transform (radii of circles drawn through it).
 double TransformScale(const QTransform& transform);
 
+// Adds a device rectangle to the space's boundary data while it collects it.
+void Accumulate(PresentationSpace& ps, const QRectF& device);
+
 // Shapes are drawn through pixel centres, text and filled rectangles from
 // pixel edges (the flips above).
 enum class PixelGrid { Centres, Edges };
@@ -45,7 +48,18 @@ template <class Paint>
 void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid grid, Paint&& paint)
 {
     Surface* surface = ps.surface();
-    if (!surface || surface->image.isNull())
+    if (!surface)
+        return;
+    const QTransform flip = grid == PixelGrid::Edges ? EdgeFlip(surface->height) : CentreFlip(surface->height);
+    if (surface->painter) {
+        QPainter& painter = *surface->painter;
+        painter.save();
+        painter.setTransform(toDevice * ps.view * flip);
+        paint(painter);
+        painter.restore();
+        return;
+    }
+    if (surface->image.isNull())
         return;
     {
         QPainter painter(&surface->image);
@@ -53,8 +67,7 @@ void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid
         // draws them; finer images smooth them.
         painter.setRenderHint(QPainter::Antialiasing, surface->image.devicePixelRatio() > 1);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const QTransform flip = grid == PixelGrid::Edges ? EdgeFlip(surface->height) : CentreFlip(surface->height);
-        painter.setTransform(toDevice * flip);
+        painter.setTransform(toDevice * ps.view * flip);
         paint(painter);
     }
     if (surface->changed)

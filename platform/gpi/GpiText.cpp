@@ -53,16 +53,20 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
         entry->fontSize = font.pixelSize;
         entry->angle = BaselineAngle(ps.model);
     }
+    Accumulate(ps, ps.model.mapRect(QRectF(QPointF(start.x, double(start.y) - font.descender),
+                                           QPointF(start.x + advance, double(start.y) + font.ascender))));
     // Glyphs are laid out with y downward from the start on the baseline.
     const QTransform toDevice = QTransform::fromScale(1, -1) * QTransform::fromTranslate(start.x, start.y) * ps.model;
     PaintOnSurface(ps, toDevice, PixelGrid::Edges, [&](QPainter& painter) {
         if (clip) {
             const QTransform glyphs = painter.transform();
-            painter.setTransform(ps.model * EdgeFlip(ps.surface()->height));
+            painter.setTransform(ps.model * ps.view * EdgeFlip(ps.surface()->height));
             painter.setClipRect(*clip);
             painter.setTransform(glyphs);
         }
-        if (!DrawLargeText(painter, font.font, unicode, ColorValue(color))) {
+        // A document keeps its text as text, selectable and sharp at any size.
+        const bool document = ps.surface()->painter != nullptr;
+        if (document || !DrawLargeText(painter, font.font, unicode, ColorValue(color))) {
             painter.setFont(font.font);
             painter.setPen(ColorValue(color));
             painter.drawText(QPointF(0, 0), unicode);

@@ -150,3 +150,17 @@ BOOL GpiQueryModelTransformMatrix(HPS hps, LONG lCount, MATRIXLF* pmatlfArray)
         Element(*pmatlfArray, i) = Get(m, i);
     return TRUE;
 }
+
+BOOL GpiSetDefaultViewMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, LONG lOptions)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || lCount != MatrixElements || !pmatlfArray || lOptions != TRANSFORM_REPLACE || !Affine(*pmatlfArray))
+        return FALSE;
+    const MATRIXLF& m = *pmatlfArray;
+    const QTransform view(m.fxM11 / 65536.0, m.fxM12 / 65536.0, m.fxM21 / 65536.0, m.fxM22 / 65536.0, double(m.lM31),
+                          double(m.lM32));
+    if (!view.isInvertible())
+        return FALSE;
+    ps->view = view;
+    return TRUE;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include "platform/pmtypes.h"
 
@@ -9,6 +10,7 @@ struct Surface {
     LONG width = 0, height = 0;    // in PM pixels
     HWND window = 0;               // 0 for a bare surface
     std::function<void()> changed; // called after drawing reached the image
+    QPainter* painter = nullptr;   // a document's painter, open from its start to its end; drawn on instead of the image
     void Resize(LONG cx, LONG cy, qreal dpr); // keeps nothing; fills white
 };
 

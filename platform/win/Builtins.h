@@ -6,6 +6,7 @@ void RegisterMenuClass();
 void RegisterButtonClass();
 void RegisterStaticClass();
 void RegisterSpinButtonClass();
+void RegisterEntryFieldClass();
 // Defined with the notebook; WinInitialize calls it, so that the notebook is
 // linked in although nothing else refers to it.
 void RegisterNotebookClass();  // WC_NOTEBOOK

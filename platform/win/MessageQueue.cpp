@@ -127,6 +127,7 @@ HAB WinInitialize(ULONG)
     RegisterButtonClass();
     RegisterStaticClass();
     RegisterSpinButtonClass();
+    RegisterEntryFieldClass();
     RegisterNotebookClass();
     Initialized = true;
     return TheAnchorBlock;

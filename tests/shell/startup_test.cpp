@@ -82,8 +82,9 @@ TEST_P(StartFailureTest, ShowsItsMessageAndReturnsOne)
     pmtest::FailCall(failure.call);
     EXPECT_EQ(QuizzleMain(), 1);
     EXPECT_TRUE(EventSequence(failure.events, {"beep", "alarm", "msgbox", "dialog 100"}));
-    if (failure.messageText != nullptr)
+    if (failure.messageText != nullptr) {
         EXPECT_NE(pmtest::Events()[EventIndex("msgbox 1001")].find(failure.messageText), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, StartFailureTest, ::testing::ValuesIn(StartFailures),

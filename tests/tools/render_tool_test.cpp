@@ -205,3 +205,84 @@ INSTANTIATE_TEST_SUITE_P(Rows, RenderToolRefuses,
                                            BadArguments{"MissingProfile", {"--kind", "703", "--profile", "MISSING"},
                                                         1}),
                          [](const auto& info) { return info.param.name; });
+
+// The worksheet: the tool's exit code and what it says on stderr.
+struct WorksheetArguments {
+    const char* name;
+    std::vector<std::string> arguments;  // PDF stands for a file in the test's folder
+    int exitCode;
+    const char* says;  // part of stderr
+};
+
+class RenderToolWorksheet : public RenderToolTest, public ::testing::WithParamInterface<WorksheetArguments> {
+protected:
+    int RunSaying(std::vector<std::string> arguments, std::string* said)
+    {
+        for (std::string& argument : arguments) {
+            if (argument == "PDF")
+                argument = folder + "/sheet.pdf";
+            else if (argument == "UNWRITABLE")
+                argument = folder + "/missing/sheet.pdf";
+        }
+        std::string command = "'" + tool + "'";
+        for (const std::string& argument : arguments)
+            command += " '" + argument + "'";
+        command += " 2>'" + folder + "/stderr' >/dev/null";
+        const int status = std::system(command.c_str());
+        std::ifstream in(folder + "/stderr");
+        std::stringstream text;
+        text << in.rdbuf();
+        *said = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_P(RenderToolWorksheet, ExitsAndSays)
+{
+    std::string said;
+    EXPECT_EQ(RunSaying(GetParam().arguments, &said), GetParam().exitCode);
+    EXPECT_NE(said.find(GetParam().says), std::string::npos) << said;
+    EXPECT_FALSE(access((folder + "/sheet.pdf").c_str(), F_OK) == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RenderToolWorksheet,
+    ::testing::Values(
+        WorksheetArguments{"NoQuestions", {"--worksheet", "0", "--pdf", "PDF"}, 2, "from 1 to 60, not '0'"},
+        WorksheetArguments{"SixtyOne", {"--worksheet", "61", "--pdf", "PDF"}, 2, "from 1 to 60, not '61'"},
+        WorksheetArguments{"NotANumber", {"--worksheet", "ten", "--pdf", "PDF"}, 2, "not 'ten'"},
+        WorksheetArguments{"NoPdf", {"--worksheet", "10"}, 2, "needs both --worksheet N and --pdf FILE"},
+        WorksheetArguments{"PdfAlone", {"--pdf", "PDF"}, 2, "needs both"},
+        WorksheetArguments{"WithAKind", {"--worksheet", "5", "--pdf", "PDF", "--kind", "703"}, 2, "takes only"},
+        WorksheetArguments{"UnwritableFolder", {"--worksheet", "5", "--pdf", "UNWRITABLE"}, 1,
+                           "Cannot open output file."}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RenderToolTest, AWorksheetOfThePinnedProfileHasItsPagesAndAnswers)
+{
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string profile = WriteProfile(DivisionProfile());
+    const std::string pdf = folder + "/sheet.pdf";
+    ASSERT_EQ(Run({"--worksheet", "24", "--pdf", pdf, "--profile", profile, "--seed", "7"}), 0);
+    ASSERT_EQ(Run({"--worksheet", "24", "--pdf", folder + "/nokey.pdf", "--profile", profile, "--seed", "7", "--no-key"}), 0);
+    const auto text = [](const std::string& command) {
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            size_t got = 0;
+            while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+                out.append(buffer, got);
+            pclose(pipe);
+        }
+        return out;
+    };
+    EXPECT_NE(text("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
+    EXPECT_NE(text("pdfinfo '" + folder + "/nokey.pdf'").find("Pages:           1"), std::string::npos);
+    const std::string questions = text("pdftotext -f 1 -l 1 '" + pdf + "' -");
+    const std::string key = text("pdftotext -f 2 -l 2 '" + pdf + "' -");
+    EXPECT_EQ(questions.find("252"), std::string::npos);
+    EXPECT_NE(key.find("252"), std::string::npos);
+    EXPECT_NE(questions.find("hand"), std::string::npos) << "the title is the profile's file name";
+    EXPECT_NE(questions.find("Seed 7"), std::string::npos);
+}

@@ -1,5 +1,6 @@
 // quizzle-render: draws one question of a chosen kind without a person at the
-// screen, and writes what was drawn as a PNG image and as a drawing journal.
+// screen, and writes what was drawn as a PNG image and as a drawing journal;
+// or makes a worksheet of the profile's questions as a PDF document.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/pmtest.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -33,6 +36,9 @@ struct Options {
     LONG height = 480;
     std::string png;
     std::string journal;
+    long worksheet = 0;  // questions on the sheet; 0 for no sheet
+    std::string pdf;
+    bool noKey = false;
 };
 
 void Usage(FILE* out)
@@ -40,6 +46,7 @@ void Usage(FILE* out)
     std::fprintf(out,
                  "usage: quizzle-render --kind K [--profile FILE] [--seed N] [--answer]\n"
                  "                      [--size WxH] [--png FILE] [--journal FILE]\n"
+                 "       quizzle-render --worksheet N --pdf FILE [--profile FILE] [--seed N] [--no-key]\n"
                  "  --kind K        the question kind to draw (for example 703)\n"
                  "  --profile FILE  a profile file (.prf), opened as File > Open does;\n"
                  "                  the default profile otherwise\n"
@@ -47,7 +54,10 @@ void Usage(FILE* out)
                  "  --answer        paint again with the answer shown\n"
                  "  --size WxH      size of the main window's client area (default 640x480)\n"
                  "  --png FILE      the client area with the teacher window in its corner\n"
-                 "  --journal FILE  the drawing calls of the last paint as JSON Lines\n");
+                 "  --journal FILE  the drawing calls of the last paint as JSON Lines\n"
+                 "  --worksheet N   a worksheet of N questions (1 to 60) of the profile\n"
+                 "  --pdf FILE      where the worksheet is written\n"
+                 "  --no-key        the worksheet without its answer key\n");
 }
 
 bool ParseLong(const char* text, long lo, long hi, long* value)
@@ -90,8 +100,12 @@ int ParseArguments(int argc, char** argv, Options* options)
             options->answer = true;
             continue;
         }
+        if (arg == "--no-key") {
+            options->noKey = true;
+            continue;
+        }
         if (arg != "--kind" && arg != "--profile" && arg != "--seed" && arg != "--size" && arg != "--png" &&
-            arg != "--journal") {
+            arg != "--journal" && arg != "--worksheet" && arg != "--pdf") {
             std::fprintf(stderr, "quizzle-render: unknown argument '%s'\n", arg.c_str());
             Usage(stderr);
             return 2;
@@ -125,9 +139,28 @@ int ParseArguments(int argc, char** argv, Options* options)
             }
         } else if (arg == "--png") {
             options->png = value;
+        } else if (arg == "--worksheet") {
+            if (!ParseLong(value, WorksheetMinQuestions, WorksheetMaxQuestions, &options->worksheet)) {
+                std::fprintf(stderr, "quizzle-render: --worksheet wants a number of questions from %d to %d, not '%s'\n",
+                             static_cast<int>(WorksheetMinQuestions), static_cast<int>(WorksheetMaxQuestions), value);
+                return 2;
+            }
+        } else if (arg == "--pdf") {
+            options->pdf = value;
         } else {
             options->journal = value;
         }
+    }
+    if (options->worksheet != 0 || !options->pdf.empty() || options->noKey) {
+        if (options->worksheet == 0 || options->pdf.empty()) {
+            std::fprintf(stderr, "quizzle-render: a worksheet needs both --worksheet N and --pdf FILE\n");
+            return 2;
+        }
+        if (options->haveKind || options->answer || !options->png.empty() || !options->journal.empty()) {
+            std::fprintf(stderr, "quizzle-render: --worksheet takes only --pdf, --profile, --seed and --no-key\n");
+            return 2;
+        }
+        return -1;
     }
     if (!options->haveKind) {
         std::fprintf(stderr, "quizzle-render: --kind is required\n");
@@ -182,6 +215,31 @@ bool WriteFile(const std::string& path, const std::string& contents)
     return static_cast<bool>(out);
 }
 
+// Writes the worksheet; the exit code.
+int MakeSheet(const Options& options)
+{
+    WorksheetRequest request = {};
+    request.questions = static_cast<LONG>(options.worksheet);
+    WorksheetDefaultTitle(request.title, sizeof(request.title));
+    WorksheetDate(request.date, sizeof(request.date));
+    request.seed = options.seed ? *options.seed : static_cast<ULONG>(std::time(nullptr));
+    request.answerKey = options.noKey ? FALSE : TRUE;
+    WorksheetSummary summary = {};
+    const ULONG failure = MakeWorksheet(request, options.pdf.c_str(), &summary);
+    if (failure != 0) {
+        CHAR text[256] = "";
+        WinLoadMessage(AnchorBlock, NULLHANDLE, failure, sizeof(text), text);
+        CHAR message[256];
+        WinCpTranslateString(AnchorBlock, CP_PC437, text, CP_UTF8, sizeof(message), message);
+        std::fprintf(stderr, "quizzle-render: %s (%s)\n", message, options.pdf.c_str());
+        return 1;
+    }
+    std::printf("%s: %ld questions on %ld pages, answer key on %ld pages, seed %lu\n", options.pdf.c_str(),
+                static_cast<long>(summary.questions), static_cast<long>(summary.pages),
+                static_cast<long>(summary.keyPages), static_cast<unsigned long>(request.seed));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -222,6 +280,9 @@ int main(int argc, char** argv)
     // Whatever the platform still has to paint is painted now, before the
     // question exists, so that the paints below are the only ones of it.
     QCoreApplication::processEvents();
+
+    if (options.worksheet != 0)
+        return MakeSheet(options);
 
     const SHORT kind = static_cast<SHORT>(options.kind);
     if (kind != 0 && !FindQuestionKind(kind))

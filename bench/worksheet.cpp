@@ -1,0 +1,81 @@
+// A 60-question worksheet with its answer key, written as a PDF file: the
+// default profile (integer, fraction, formula and zinger kinds as they come)
+// and a profile of long divisions only, the tallest cells with their working.
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "engine/QuestionKinds.h"
+#include "platform/pmtest.h"
+#include "profile/StudentProfile.h"
+#include "shell/shell.h"
+#include "worksheet/worksheet.h"
+
+namespace {
+
+bool Started = false;
+StudentProfileRecord DefaultProfile;
+
+void Start()
+{
+    if (Started)
+        return;
+    Started = true;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
+        return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
+    });
+    if (QuizzleStart() != 0) {
+        std::fprintf(stderr, "the program did not start\n");
+        std::exit(1);
+    }
+    QCoreApplication::processEvents();
+    DefaultProfile = StudentProfile;
+}
+
+void UseProfile(bool divisions)
+{
+    StudentProfile = DefaultProfile;
+    if (!divisions)
+        return;
+    for (const QuestionKind& entry : QuestionKinds)
+        StudentProfile.*entry.flag = 0;
+    StudentProfile.Flag704 = 1;
+    StudentProfile.IntDivMinA = 1000;
+    StudentProfile.IntDivMaxA = 9999;
+    StudentProfile.IntDivMinB = 2;
+    StudentProfile.IntDivMaxB = 9;
+}
+
+void SixtyQuestionsWithKey(benchmark::State& state)
+{
+    Start();
+    UseProfile(state.range(0) == 1);
+    const std::string path = "/tmp/quizzle-bench-worksheet-" + std::to_string(getpid()) + ".pdf";
+    WorksheetRequest request = {};
+    request.questions = WorksheetMaxQuestions;
+    std::snprintf(request.title, sizeof(request.title), "Benchmark");
+    std::snprintf(request.date, sizeof(request.date), "1 March 2027");
+    request.answerKey = TRUE;
+    ULONG seed = 1;
+    for (auto _ : state) {
+        request.seed = seed++;
+        if (MakeWorksheet(request, path.c_str(), nullptr) != 0) {
+            state.SkipWithError("the worksheet was not written");
+            break;
+        }
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(SixtyQuestionsWithKey)->ArgName("divisions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

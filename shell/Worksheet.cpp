@@ -1,0 +1,197 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "profile/profile.h"
+#include "shell/internal.h"
+#include "shell/shell.h"
+#include "worksheet/worksheet.h"
+
+namespace {
+
+constexpr ULONG WorksheetDialogId = 4200;
+constexpr ULONG QuestionsId = 4201;
+constexpr ULONG TitleId = 4202;
+constexpr ULONG SeedId = 4203;
+constexpr ULONG AnswerKeyId = 4204;
+constexpr ULONG WorksheetHelpPanel = 2520;
+constexpr LONG DefaultQuestions = 20;
+constexpr USHORT SeedDigits = 10;
+
+#define MSG_FILE_EXISTS 16
+
+// The request the open dialog fills in.
+WorksheetRequest* DialogRequest = nullptr;
+
+// A seed typed as a whole number from 0 to 4294967295, or nothing for a
+// random one.
+BOOL ReadSeed(HWND dialog, ULONG* seed, BOOL* typed)
+{
+    CHAR text[SeedDigits + 2] = "";
+    WinQueryWindowText(WinWindowFromID(dialog, SeedId), sizeof(text), text);
+    const char* start = text;
+    while (*start == ' ')
+        ++start;
+    *typed = *start != '\0';
+    if (!*typed)
+        return TRUE;
+    for (const char* c = start; *c != '\0'; ++c) {
+        if ((*c < '0' || *c > '9') && *c != ' ')
+            return FALSE;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(start, &end, 10);
+    while (end && *end == ' ')
+        ++end;
+    if (errno != 0 || !end || *end != '\0' || value > 0xFFFFFFFFULL)
+        return FALSE;
+    *seed = static_cast<ULONG>(value);
+    return TRUE;
+}
+
+// A seed for a sheet whose seed was left blank; the question stream is not
+// touched, so the screen's next question stays as it would have been.
+ULONG RandomSeed()
+{
+    const uint64_t clock = static_cast<uint64_t>(std::time(nullptr));
+    const uint64_t ticks = static_cast<uint64_t>(std::clock());
+    return static_cast<ULONG>((clock * 2654435761ULL) ^ (ticks * 40503ULL));
+}
+
+BOOL TakeDialogValues(HWND hwnd, WorksheetRequest& request)
+{
+    LONG questions = 0;
+    if (!WinSendDlgItemMsg(hwnd, QuestionsId, SPBM_QUERYVALUE, MPFROMP(&questions), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID))
+        || questions < WorksheetMinQuestions || questions > WorksheetMaxQuestions) {
+        WinAlarm(HWND_DESKTOP, WA_ERROR);
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, QuestionsId));
+        return FALSE;
+    }
+    ULONG seed = 0;
+    BOOL typed = FALSE;
+    if (!ReadSeed(hwnd, &seed, &typed)) {
+        WinAlarm(HWND_DESKTOP, WA_ERROR);
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, SeedId));
+        return FALSE;
+    }
+    request.questions = questions;
+    request.seed = typed ? seed : RandomSeed();
+    WinQueryWindowText(WinWindowFromID(hwnd, TitleId), sizeof(request.title), request.title);
+    if (request.title[0] == '\0')
+        WorksheetDefaultTitle(request.title, sizeof(request.title));
+    request.answerKey = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, AnswerKeyId, BM_QUERYCHECK, MPVOID(), MPVOID())) != 0;
+    return TRUE;
+}
+
+MRESULT WorksheetDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    switch (msg) {
+    case WM_INITDLG: {
+        DialogRequest = static_cast<WorksheetRequest*>(PVOIDFROMMP(mp2));
+        WinSendDlgItemMsg(hwnd, QuestionsId, SPBM_SETLIMITS, MPFROMLONG(WorksheetMaxQuestions),
+                          MPFROMLONG(WorksheetMinQuestions));
+        WinSendDlgItemMsg(hwnd, QuestionsId, SPBM_SETCURRENTVALUE, MPFROMLONG(DefaultQuestions), MPVOID());
+        WinSendDlgItemMsg(hwnd, TitleId, EM_SETTEXTLIMIT, MPFROMSHORT(sizeof(WorksheetRequest::title) - 1), MPVOID());
+        WinSendDlgItemMsg(hwnd, SeedId, EM_SETTEXTLIMIT, MPFROMSHORT(SeedDigits), MPVOID());
+        CHAR title[sizeof(WorksheetRequest::title)];
+        WorksheetDefaultTitle(title, sizeof(title));
+        WinSetWindowText(WinWindowFromID(hwnd, TitleId), title);
+        WinSendDlgItemMsg(hwnd, AnswerKeyId, BM_SETCHECK, MPFROMSHORT(1), MPVOID());
+        CentreWindow(hwnd);
+        return MRFROMLONG(0);
+    }
+    case WM_COMMAND:
+        if (SHORT1FROMMP(mp1) == DID_OK) {
+            if (DialogRequest && TakeDialogValues(hwnd, *DialogRequest))
+                WinDismissDlg(hwnd, DID_OK);
+            return MRFROMLONG(0);
+        }
+        if (SHORT1FROMMP(mp1) == DID_CANCEL) {
+            WinDismissDlg(hwnd, DID_CANCEL);
+            return MRFROMLONG(0);
+        }
+        return MRFROMLONG(0);
+    case WM_HELP:
+        DisplayHelpPanel(WorksheetHelpPanel);
+        return MRFROMLONG(0);
+    default:
+        return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    }
+}
+
+MRESULT WorksheetFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == FDM_HELP) {
+        DisplayHelpPanel(WorksheetHelpPanel);
+        return MRFROMLONG(0);
+    }
+    return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
+}
+
+// A name without an extension gets ".pdf".
+void AddPdfSuffix(PSZ path, ULONG size)
+{
+    const char* slash = std::strrchr(path, '/');
+    const char* base = slash ? slash + 1 : path;
+    if (std::strchr(base, '.') != nullptr)
+        return;
+    const size_t length = std::strlen(path);
+    if (length + 5 <= size)
+        std::memcpy(path + length, ".pdf", 5);
+}
+
+// The file the sheet goes to, asked for until the user takes a new file or
+// agrees to replace one. FALSE when the user cancels.
+BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
+{
+    CHAR initial[FDLG_MAXPATH];
+    WorksheetFileName(title, initial, sizeof(initial));
+    for (;;) {
+        CHAR dialogTitle[] = "Save Worksheet";
+        CHAR okText[] = "Save";
+        FILEDLG dialog{};
+        dialog.cbSize = sizeof(FILEDLG);
+        dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
+        dialog.pszTitle = dialogTitle;
+        dialog.pszOKButton = okText;
+        dialog.pfnDlgProc = WorksheetFileDlgProc;
+        std::snprintf(dialog.szFullFile, sizeof(dialog.szFullFile), "%s", initial);
+        if (WinFileDlg(HWND_DESKTOP, MainClient, &dialog) == NULLHANDLE || dialog.lReturn != DID_OK)
+            return FALSE;
+        std::snprintf(chosen, size, "%s", dialog.szFullFile);
+        AddPdfSuffix(chosen, size);
+        FILE* existing = std::fopen(chosen, "rb");
+        if (!existing)
+            return TRUE;
+        std::fclose(existing);
+        const ULONG answer = ShowMessage(MainClient, MSG_FILE_EXISTS, MB_YESNOCANCEL | MB_ICONQUESTION, FALSE);
+        if (answer == MBID_YES)
+            return TRUE;
+        if (answer != MBID_NO)
+            return FALSE;
+        std::snprintf(initial, sizeof(initial), "%s", chosen);
+    }
+}
+
+}  // namespace
+
+void RunWorksheetCommand()
+{
+    WorksheetRequest request = {};
+    const ULONG answer = WinDlgBox(HWND_DESKTOP, MainClient, WorksheetDialogProc, NULLHANDLE, WorksheetDialogId, &request);
+    DialogRequest = nullptr;
+    if (answer != DID_OK)
+        return;
+    WorksheetDate(request.date, sizeof(request.date));
+    CHAR path[FDLG_MAXPATH];
+    if (!ChooseSheetFile(request.title, path, sizeof(path)))
+        return;
+    WinSetPointer(HWND_DESKTOP, WaitPointer);
+    const ULONG failure = MakeWorksheet(request, path, nullptr);
+    WinSetPointer(HWND_DESKTOP, ArrowPointer);
+    if (failure != 0)
+        ShowMessage(MainClient, failure, MB_OK | MB_ICONHAND, FALSE);
+}

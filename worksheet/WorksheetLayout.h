@@ -1,0 +1,36 @@
+#pragma once
+// The worksheet's own pieces, shared by its files.
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// One numbered question of the sheet.
+struct WorksheetCell {
+    SHORT kind;
+    uint64_t stream; // the random stream as the selection of its question left it
+    RECTL bounds;    // what its question and answer draw, in the question area's pixels
+    BOOL largeFont;  // the kind's questions are in the large font
+    double scale;    // page pixels per question area pixel
+    LONG page;       // 0, 1, ... among the question pages (the key repeats the places)
+    LONG x;          // the cell's top left corner on the page (y up)
+    LONG y;
+};
+
+// The page in pixels of 96 per inch, y up.
+struct WorksheetPage {
+    LONG width;
+    LONG height;
+};
+
+// Margins and bands of a page.
+constexpr LONG WorksheetMargin = 48;
+constexpr LONG WorksheetHeaderHeight = 80;
+constexpr LONG WorksheetFooterHeight = 30;
+// Room for the cell's number ("60.") left of its question.
+constexpr LONG WorksheetNumberWidth = 30;
+
+// Places the cells in reading order on as many pages as they need, in rows
+// of a six-column grid, each at the scale that keeps its text readable and
+// smaller only when it would not fit the page. The number of pages.
+LONG LayOutWorksheet(WorksheetCell* cells, LONG count, WorksheetPage page);
