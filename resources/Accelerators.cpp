@@ -1,3 +1,4 @@
+#include "resources/ids.h"
 #include "resources/tables.h"
 
 namespace {
@@ -5,11 +6,11 @@ namespace {
 // The editing keys reach the command table and do nothing there; the help
 // subtable still explains them.
 const ACCEL MainAccelerators[] = {
-    {AF_VIRTUALKEY | AF_ALT, VK_BACKSPACE, 2100},
-    {AF_VIRTUALKEY | AF_SHIFT, VK_DELETE, 2200},
-    {AF_VIRTUALKEY | AF_CONTROL, VK_INSERT, 2300},
-    {AF_VIRTUALKEY | AF_SHIFT, VK_INSERT, 2400},
-    {AF_VIRTUALKEY, VK_DELETE, 2500},
+    {AF_VIRTUALKEY | AF_ALT, VK_BACKSPACE, CmdUndo},
+    {AF_VIRTUALKEY | AF_SHIFT, VK_DELETE, CmdCut},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_INSERT, CmdCopy},
+    {AF_VIRTUALKEY | AF_SHIFT, VK_INSERT, CmdPaste},
+    {AF_VIRTUALKEY, VK_DELETE, CmdClear},
 };
 
 }  // namespace

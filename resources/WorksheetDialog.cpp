@@ -1,5 +1,6 @@
 #include "platform/pmwin.h"
 #include "resources/dialogs.h"
+#include "resources/ids.h"
 
 #include <iterator>
 
@@ -13,12 +14,12 @@ constexpr ULONG Button = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 const DLGCONTROL WorksheetControls[] = {
     {WC_STATIC, LabelId, "~Questions (1-60)", 6, 86, 70, 12, Label, {}},
-    {WC_SPINBUTTON, 4201, "", 80, 86, 40, 12, Spin, {}},
+    {WC_SPINBUTTON, IdWorksheetQuestions, "", 80, 86, 40, 12, Spin, {}},
     {WC_STATIC, LabelId, "~Title", 6, 68, 70, 12, Label, {}},
-    {WC_ENTRYFIELD, 4202, "", 80, 68, 120, 12, Field, {}},
+    {WC_ENTRYFIELD, IdWorksheetTitle, "", 80, 68, 120, 12, Field, {}},
     {WC_STATIC, LabelId, "~Seed (blank: random)", 6, 50, 72, 12, Label, {}},
-    {WC_ENTRYFIELD, 4203, "", 80, 50, 60, 12, Field, {}},
-    {WC_BUTTON, 4204, "~Answer key", 80, 32, 100, 12, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, {}},
+    {WC_ENTRYFIELD, IdWorksheetSeed, "", 80, 50, 60, 12, Field, {}},
+    {WC_BUTTON, IdWorksheetAnswerKey, "~Answer key", 80, 32, 100, 12, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, {}},
     {WC_BUTTON, 1, "OK", 6, 6, 44, 14, Button | WS_GROUP | BS_DEFAULT, {}},
     {WC_BUTTON, 2, "Cancel", 56, 6, 44, 14, Button, {}},
     {WC_BUTTON, 4205, "Help", 106, 6, 44, 14, Button | BS_HELP | BS_NOPOINTERFOCUS, {}},
@@ -27,5 +28,5 @@ const DLGCONTROL WorksheetControls[] = {
 }  // namespace
 
 const DLGTEMPLATE Dialog4200 = {
-    4200, "Worksheet", 40, 30, 206, 106, WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+    DlgWorksheet, "Worksheet", 40, 30, 206, 106, WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
     WorksheetControls, static_cast<ULONG>(std::size(WorksheetControls)), {}};

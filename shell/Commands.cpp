@@ -1,6 +1,7 @@
 #include "calculator/calculator.h"
 #include "engine/engine.h"
 #include "profile/profile.h"
+#include "resources/ids.h"
 #include "shell/internal.h"
 #include "shell/shell.h"
 
@@ -10,9 +11,9 @@ void ToggleTeacherWindow()
 {
     HWND menu = WinWindowFromID(MainFrame, FID_MENU);
     USHORT checked =
-        SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(3100, TRUE), MPFROMLONG(MIA_CHECKED)));
+        SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(CmdTeacherAnswer, TRUE), MPFROMLONG(MIA_CHECKED)));
     TeacherShown = checked ^ MIA_CHECKED;
-    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(3100, TRUE), MPFROM2SHORT(MIA_CHECKED, TeacherShown));
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(CmdTeacherAnswer, TRUE), MPFROM2SHORT(MIA_CHECKED, TeacherShown));
     WinShowWindow(TeacherFrame, TeacherShown != 0);
 }
 
@@ -20,7 +21,7 @@ void ShowProfileNotebook()
 {
     WinSetPointer(HWND_DESKTOP, WaitPointer);
     if (ProfileNotebook == NULLHANDLE) {
-        ProfileNotebook = WinLoadDlg(HWND_DESKTOP, MainClient, ProfileDialogProc, NULLHANDLE, 1400, nullptr);
+        ProfileNotebook = WinLoadDlg(HWND_DESKTOP, MainClient, ProfileDialogProc, NULLHANDLE, DlgStudentProfile, nullptr);
     } else {
         WinBroadcastMsg(ProfileNotebook, WM_INITDLG, MPFROMLONG(1), MPVOID(), BMSG_SEND | BMSG_DESCENDANTS);
         CentreWindow(ProfileNotebook);
@@ -36,45 +37,45 @@ void RunCommand(USHORT command)
 {
     bool repaint = false;
     switch (command) {
-    case 1:
+    case CmdNextQuestion:
         SelectQuestion();
         repaint = true;
         break;
-    case 26:
+    case CmdAnswer:
         ShowAnswer = 1;
         repaint = true;
         break;
-    case 600:
+    case CmdProfile:
         ShowProfileNotebook();
         break;
-    case 1100:
+    case CmdNew:
         NewProfile();
         break;
-    case 1200:
+    case CmdOpen:
         OpenProfile();
         break;
-    case 1300:
+    case CmdSave:
         SaveProfile();
         break;
-    case 1400:
+    case CmdSaveAs:
         SaveProfileAs();
         break;
-    case 3100:
+    case CmdTeacherAnswer:
         ToggleTeacherWindow();
         repaint = true;
         break;
-    case 4100:
-        WinDlgBox(HWND_DESKTOP, MainClient, FractionCalcProc, NULLHANDLE, 3000, nullptr);
+    case CmdFractionCalc:
+        WinDlgBox(HWND_DESKTOP, MainClient, FractionCalcProc, NULLHANDLE, DlgFractionCalc, nullptr);
         break;
-    case 4200:
+    case CmdWorksheet:
         RunWorksheetCommand();
         break;
-    case 9100:
-    case 9200:
-    case 9300:
-    case 9400:
-    case 9500:
-    case 9600:
+    case CmdUsingHelp:
+    case CmdGeneralHelp:
+    case CmdKeysHelp:
+    case CmdHelpIndex:
+    case CmdTutorial:
+    case CmdProductInformation:
         RunHelpCommand(command);
         break;
     default:

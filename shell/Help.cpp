@@ -1,3 +1,4 @@
+#include "resources/ids.h"
 #include "shell/internal.h"
 #include "shell/shell.h"
 
@@ -77,23 +78,23 @@ void SendHelpRequest(ULONG msg, MPARAM mp1, MPARAM mp2)
 void RunHelpCommand(USHORT command)
 {
     switch (command) {
-    case 9100:
+    case CmdUsingHelp:
         SendHelpRequest(HM_DISPLAY_HELP, MPVOID(), MPVOID());
         break;
-    case 9200:
+    case CmdGeneralHelp:
         SendHelpRequest(HM_EXT_HELP, MPVOID(), MPVOID());
         break;
-    case 9300:
+    case CmdKeysHelp:
         SendHelpRequest(HM_KEYS_HELP, MPVOID(), MPVOID());
         break;
-    case 9400:
+    case CmdHelpIndex:
         SendHelpRequest(HM_HELP_INDEX, MPVOID(), MPVOID());
         break;
-    case 9500:
+    case CmdTutorial:
         ShowTutorial();
         break;
-    case 9600:
-        WinDlgBox(HWND_DESKTOP, MainClient, ProductInformationProc, NULLHANDLE, 100, nullptr);
+    case CmdProductInformation:
+        WinDlgBox(HWND_DESKTOP, MainClient, ProductInformationProc, NULLHANDLE, DlgProductInformation, nullptr);
         DisplayHelpPanel(2101);
         break;
     default:

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "profile/profile.h"
+#include "resources/ids.h"
 #include "shell/internal.h"
 #include "shell/shell.h"
 
@@ -38,8 +39,8 @@ void OnCreate(HWND hwnd)
 
     RECTL rect;
     WinQueryWindowRect(hwnd, &rect);
-    AnswerButton = CreateButton(hwnd, rect, "Answer", 26);
-    NextButton = CreateButton(hwnd, rect, "Next Question", 1);
+    AnswerButton = CreateButton(hwnd, rect, "Answer", CmdAnswer);
+    NextButton = CreateButton(hwnd, rect, "Next Question", CmdNextQuestion);
     PlaceTeacherWindow(rect);
     ShowTitle(WinQueryWindow(hwnd, QW_PARENT));
 }
@@ -61,11 +62,11 @@ void OnSize(HWND hwnd)
 // Help items are usable only with a help instance; product information always is.
 void OnInitMenu(USHORT menuId)
 {
-    if (menuId != 9000) {
+    if (menuId != MenuHelp) {
         return;
     }
     HWND menu = WinWindowFromID(MainFrame, FID_MENU);
-    const USHORT items[] = {9100, 9200, 9300, 9400};
+    const USHORT items[] = {CmdUsingHelp, CmdGeneralHelp, CmdKeysHelp, CmdHelpIndex};
     for (USHORT item : items) {
         WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(item, TRUE),
                    MPFROM2SHORT(MIA_DISABLED, HelpAvailable ? 0 : MIA_DISABLED));

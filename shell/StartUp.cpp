@@ -3,6 +3,7 @@
 #include "calculator/calculator.h"
 #include "engine/engine.h"
 #include "profile/profile.h"
+#include "resources/ids.h"
 #include "shell/internal.h"
 #include "shell/shell.h"
 
@@ -72,7 +73,7 @@ int QuizzleStart()
         return 1;
     }
 
-    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, ProductInformationProc, NULLHANDLE, 100, nullptr);
+    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, ProductInformationProc, NULLHANDLE, DlgProductInformation, nullptr);
 
     if (!RegisterClasses()) {
         ShowStartFailure(MSG_INIT_FAILED);

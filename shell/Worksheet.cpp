@@ -5,17 +5,13 @@
 #include <ctime>
 
 #include "profile/profile.h"
+#include "resources/ids.h"
 #include "shell/internal.h"
 #include "shell/shell.h"
 #include "worksheet/worksheet.h"
 
 namespace {
 
-constexpr ULONG WorksheetDialogId = 4200;
-constexpr ULONG QuestionsId = 4201;
-constexpr ULONG TitleId = 4202;
-constexpr ULONG SeedId = 4203;
-constexpr ULONG AnswerKeyId = 4204;
 constexpr ULONG WorksheetHelpPanel = 2520;
 constexpr LONG DefaultQuestions = 20;
 constexpr USHORT SeedDigits = 10;
@@ -30,7 +26,7 @@ WorksheetRequest* DialogRequest = nullptr;
 BOOL ReadSeed(HWND dialog, ULONG* seed, BOOL* typed)
 {
     CHAR text[SeedDigits + 2] = "";
-    WinQueryWindowText(WinWindowFromID(dialog, SeedId), sizeof(text), text);
+    WinQueryWindowText(WinWindowFromID(dialog, IdWorksheetSeed), sizeof(text), text);
     const char* start = text;
     while (*start == ' ')
         ++start;
@@ -64,25 +60,25 @@ ULONG RandomSeed()
 BOOL TakeDialogValues(HWND hwnd, WorksheetRequest& request)
 {
     LONG questions = 0;
-    if (!WinSendDlgItemMsg(hwnd, QuestionsId, SPBM_QUERYVALUE, MPFROMP(&questions), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID))
+    if (!WinSendDlgItemMsg(hwnd, IdWorksheetQuestions, SPBM_QUERYVALUE, MPFROMP(&questions), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID))
         || questions < WorksheetMinQuestions || questions > WorksheetMaxQuestions) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
-        WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, QuestionsId));
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IdWorksheetQuestions));
         return FALSE;
     }
     ULONG seed = 0;
     BOOL typed = FALSE;
     if (!ReadSeed(hwnd, &seed, &typed)) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
-        WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, SeedId));
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IdWorksheetSeed));
         return FALSE;
     }
     request.questions = questions;
     request.seed = typed ? seed : RandomSeed();
-    WinQueryWindowText(WinWindowFromID(hwnd, TitleId), sizeof(request.title), request.title);
+    WinQueryWindowText(WinWindowFromID(hwnd, IdWorksheetTitle), sizeof(request.title), request.title);
     if (request.title[0] == '\0')
         WorksheetDefaultTitle(request.title, sizeof(request.title));
-    request.answerKey = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, AnswerKeyId, BM_QUERYCHECK, MPVOID(), MPVOID())) != 0;
+    request.answerKey = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, IdWorksheetAnswerKey, BM_QUERYCHECK, MPVOID(), MPVOID())) != 0;
     return TRUE;
 }
 
@@ -91,15 +87,15 @@ MRESULT WorksheetDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     switch (msg) {
     case WM_INITDLG: {
         DialogRequest = static_cast<WorksheetRequest*>(PVOIDFROMMP(mp2));
-        WinSendDlgItemMsg(hwnd, QuestionsId, SPBM_SETLIMITS, MPFROMLONG(WorksheetMaxQuestions),
+        WinSendDlgItemMsg(hwnd, IdWorksheetQuestions, SPBM_SETLIMITS, MPFROMLONG(WorksheetMaxQuestions),
                           MPFROMLONG(WorksheetMinQuestions));
-        WinSendDlgItemMsg(hwnd, QuestionsId, SPBM_SETCURRENTVALUE, MPFROMLONG(DefaultQuestions), MPVOID());
-        WinSendDlgItemMsg(hwnd, TitleId, EM_SETTEXTLIMIT, MPFROMSHORT(sizeof(WorksheetRequest::title) - 1), MPVOID());
-        WinSendDlgItemMsg(hwnd, SeedId, EM_SETTEXTLIMIT, MPFROMSHORT(SeedDigits), MPVOID());
+        WinSendDlgItemMsg(hwnd, IdWorksheetQuestions, SPBM_SETCURRENTVALUE, MPFROMLONG(DefaultQuestions), MPVOID());
+        WinSendDlgItemMsg(hwnd, IdWorksheetTitle, EM_SETTEXTLIMIT, MPFROMSHORT(sizeof(WorksheetRequest::title) - 1), MPVOID());
+        WinSendDlgItemMsg(hwnd, IdWorksheetSeed, EM_SETTEXTLIMIT, MPFROMSHORT(SeedDigits), MPVOID());
         CHAR title[sizeof(WorksheetRequest::title)];
         WorksheetDefaultTitle(title, sizeof(title));
-        WinSetWindowText(WinWindowFromID(hwnd, TitleId), title);
-        WinSendDlgItemMsg(hwnd, AnswerKeyId, BM_SETCHECK, MPFROMSHORT(1), MPVOID());
+        WinSetWindowText(WinWindowFromID(hwnd, IdWorksheetTitle), title);
+        WinSendDlgItemMsg(hwnd, IdWorksheetAnswerKey, BM_SETCHECK, MPFROMSHORT(1), MPVOID());
         CentreWindow(hwnd);
         return MRFROMLONG(0);
     }
@@ -181,7 +177,7 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
 void RunWorksheetCommand()
 {
     WorksheetRequest request = {};
-    const ULONG answer = WinDlgBox(HWND_DESKTOP, MainClient, WorksheetDialogProc, NULLHANDLE, WorksheetDialogId, &request);
+    const ULONG answer = WinDlgBox(HWND_DESKTOP, MainClient, WorksheetDialogProc, NULLHANDLE, DlgWorksheet, &request);
     DialogRequest = nullptr;
     if (answer != DID_OK)
         return;

@@ -1,0 +1,51 @@
+#pragma once
+// The ids the resources and the program's windows share: commands of the
+// menu, the buttons and the accelerators, the menus themselves, the dialogs,
+// and the controls a dialog procedure asks for. The numbers are those of the
+// resources; message boxes, help panels and strings keep their own tables.
+
+#include "platform/pmtypes.h"
+
+// Commands to the main window.
+constexpr USHORT CmdNextQuestion = 1;
+constexpr USHORT CmdAnswer = 26;
+constexpr USHORT CmdProfile = 600;
+constexpr USHORT CmdNew = 1100;
+constexpr USHORT CmdOpen = 1200;
+constexpr USHORT CmdSave = 1300;
+constexpr USHORT CmdSaveAs = 1400;
+constexpr USHORT CmdTeacherAnswer = 3100;
+constexpr USHORT CmdFractionCalc = 4100;
+constexpr USHORT CmdWorksheet = 4200;
+constexpr USHORT CmdUsingHelp = 9100;
+constexpr USHORT CmdGeneralHelp = 9200;
+constexpr USHORT CmdKeysHelp = 9300;
+constexpr USHORT CmdHelpIndex = 9400;
+constexpr USHORT CmdTutorial = 9500;
+constexpr USHORT CmdProductInformation = 9600;
+
+// The editing keys of the accelerator table: they reach the command table
+// and do nothing there.
+constexpr USHORT CmdUndo = 2100;
+constexpr USHORT CmdCut = 2200;
+constexpr USHORT CmdCopy = 2300;
+constexpr USHORT CmdPaste = 2400;
+constexpr USHORT CmdClear = 2500;
+
+// Pull-down menus of the menu bar.
+constexpr USHORT MenuFile = 1000;
+constexpr USHORT MenuOptions = 3000;
+constexpr USHORT MenuUtilities = 4000;
+constexpr USHORT MenuHelp = 9000;
+
+// Dialogs.
+constexpr ULONG DlgProductInformation = 100;
+constexpr ULONG DlgStudentProfile = 1400;
+constexpr ULONG DlgFractionCalc = 3000;
+constexpr ULONG DlgWorksheet = 4200;
+
+// Controls of the worksheet dialog.
+constexpr ULONG IdWorksheetQuestions = 4201;
+constexpr ULONG IdWorksheetTitle = 4202;
+constexpr ULONG IdWorksheetSeed = 4203;
+constexpr ULONG IdWorksheetAnswerKey = 4204;
