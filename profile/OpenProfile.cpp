@@ -7,22 +7,12 @@
 
 namespace {
 
-MRESULT OpenFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    if (msg == FDM_HELP) {
-        DisplayHelpPanel(4163);
-        return MRFROMLONG(0);
-    }
-    return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
-}
-
 BOOL RunOpenDialog(FILEDLG* dialog, PSZ title, PSZ okText)
 {
     dialog->cbSize = sizeof(FILEDLG);
     dialog->fl = FDS_CENTER | FDS_HELPBUTTON | FDS_OPEN_DIALOG;
     dialog->pszTitle = title;
     dialog->pszOKButton = okText;
-    dialog->pfnDlgProc = OpenFileDlgProc;
     CHAR pattern[CCHMAXPATH];
     if (WinLoadString(AnchorBlock, NULLHANDLE, 1, sizeof(pattern), pattern) == 0) {
         ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
@@ -37,7 +27,7 @@ BOOL RunOpenDialog(FILEDLG* dialog, PSZ title, PSZ okText)
     if (slash == nullptr || written < 0 || static_cast<size_t>(written) >= sizeof(dialog->szFullFile)) {
         snprintf(dialog->szFullFile, sizeof(dialog->szFullFile), "%s", pattern);
     }
-    return WinFileDlg(HWND_DESKTOP, MainClient, dialog) != NULLHANDLE && dialog->lReturn == DID_OK;
+    return ShowFileDialog(dialog, 4163);
 }
 
 }  // namespace

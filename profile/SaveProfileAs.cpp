@@ -5,19 +5,6 @@
 #include "profile/profile.h"
 #include "shell/shell.h"
 
-namespace {
-
-MRESULT SaveAsFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    if (msg == FDM_HELP) {
-        DisplayHelpPanel(4210);
-        return MRFROMLONG(0);
-    }
-    return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
-}
-
-}  // namespace
-
 BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
 {
     CHAR title[50];
@@ -32,7 +19,6 @@ BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
     dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
     dialog.pszTitle = title;
     dialog.pszOKButton = okText;
-    dialog.pfnDlgProc = SaveAsFileDlgProc;
     PCSZ initial = initialName != nullptr ? initialName : CurrentFileName[0] != '\0' ? CurrentFileName : "*.prf";
     // A name longer than the dialog's field would be cut to another file's name.
     size_t length = strlen(initial);
@@ -41,7 +27,7 @@ BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
         length = strlen(initial);
     }
     memcpy(dialog.szFullFile, initial, length + 1);
-    if (WinFileDlg(HWND_DESKTOP, MainClient, &dialog) == NULLHANDLE || dialog.lReturn != DID_OK) {
+    if (!ShowFileDialog(&dialog, 4210)) {
         return FALSE;
     }
     snprintf(chosen, ProfilePathSize, "%s", dialog.szFullFile);

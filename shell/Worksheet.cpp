@@ -118,15 +118,6 @@ MRESULT WorksheetDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     }
 }
 
-MRESULT WorksheetFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    if (msg == FDM_HELP) {
-        DisplayHelpPanel(WorksheetHelpPanel);
-        return MRFROMLONG(0);
-    }
-    return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
-}
-
 // A name without an extension gets ".pdf".
 void AddPdfSuffix(PSZ path, ULONG size)
 {
@@ -153,9 +144,8 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
         dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
         dialog.pszTitle = dialogTitle;
         dialog.pszOKButton = okText;
-        dialog.pfnDlgProc = WorksheetFileDlgProc;
         std::snprintf(dialog.szFullFile, sizeof(dialog.szFullFile), "%s", initial);
-        if (WinFileDlg(HWND_DESKTOP, MainClient, &dialog) == NULLHANDLE || dialog.lReturn != DID_OK)
+        if (!ShowFileDialog(&dialog, WorksheetHelpPanel))
             return FALSE;
         std::snprintf(chosen, size, "%s", dialog.szFullFile);
         AddPdfSuffix(chosen, size);

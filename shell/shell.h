@@ -27,6 +27,9 @@ extern ULONG HelpAvailable;
 ULONG ShowMessage(HWND owner, ULONG id, ULONG style, BOOL alarm);
 void DisplayHelpPanel(ULONG panel);
 void CentreWindow(HWND hwnd);
+// Runs a file dialog owned by the main window whose Help button shows
+// `helpPanel`; TRUE when it was closed with OK.
+BOOL ShowFileDialog(FILEDLG* dialog, ULONG helpPanel);
 
 // Start-up up to the message loop: 0 when the windows exist, else the exit code.
 int QuizzleStart();
