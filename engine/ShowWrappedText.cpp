@@ -12,8 +12,9 @@ void ShowWrappedText(HPS hps, PCSZ text)
     GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
     const LONG lineHeight = metrics.lMaxBaselineExt;
 
-    RECTL rect = {};
-    WinQueryWindowRect(TeacherClient, &rect);
+    // The rectangle this paint queried: when the teacher's picture is drawn
+    // smaller, it is the larger part of the teacher's world that the window shows.
+    RECTL rect = TeacherRect;
     WinFillRect(hps, &rect, CLR_WHITE);
 
     const size_t length = std::strlen(text);

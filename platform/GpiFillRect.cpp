@@ -11,6 +11,7 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor)
         return FALSE;
     const RECTL r = *prcl;
     Record(*ps, "fillrect", NormalColor(lColor), {POINTL{r.xLeft, r.yBottom}, POINTL{r.xRight, r.yTop}});
+    AddBoundary(*ps, QRectF(QPointF(r.xLeft, r.yBottom), QPointF(r.xRight, r.yTop)));
     if (r.xRight <= r.xLeft || r.yTop <= r.yBottom)
         return TRUE;
     PaintOnSurface(*ps, QTransform(), PixelGrid::Edges, [&](QPainter& painter) {

@@ -75,7 +75,7 @@ QPen LinePen(const PresentationSpace& ps, double width)
 pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points)
 {
     std::string name;
-    pmtest::Journal* journal = JournalOf(ps, name);
+    pmtest::Journal* journal = ps.display ? JournalOf(ps, name) : nullptr;
     if (!journal)
         return nullptr;
     pmtest::JournalEntry entry;

@@ -25,6 +25,11 @@ LONG RoundLong(double v);
 // The line pen of the space's line type and colour; Qt::NoPen when invisible.
 QPen LinePen(const PresentationSpace& ps, double width);
 
+// Widens the space's boundary data by a box in device coordinates while its
+// boundary control is on.
+void AddBoundary(PresentationSpace& ps, const QRectF& device);
+
+// Nothing is recorded while the space's display control is off.
 pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points);
 
 // Sine and cosine of an angle in degrees, exact at whole quarter turns and odd
@@ -45,7 +50,7 @@ template <class Paint>
 void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid grid, Paint&& paint)
 {
     Surface* surface = ps.surface();
-    if (!surface || surface->image.isNull())
+    if (!ps.display || !surface || surface->image.isNull())
         return;
     {
         QPainter painter(&surface->image);
