@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QScreen>
+#include <csignal>
 #include <deque>
 
 #include "platform/Builtins.h"
@@ -94,6 +95,9 @@ HAB WinInitialize(ULONG)
         return 0;
     if (Initialized)
         return TheAnchorBlock;
+    // A write past the file size limit then fails with EFBIG, which the file
+    // services report, instead of ending the process.
+    signal(SIGXFSZ, SIG_IGN);
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "quizzle";
