@@ -66,7 +66,7 @@ void FrameWidget::paintEvent(QPaintEvent*)
         painter.fillRect(bar, palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
         painter.setPen(palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText));
         const Window* titleBar = WindowFromHandle(WinWindowFromID(hwnd, FID_TITLEBAR));
-        const QString text = titleBar ? FromCp437(titleBar->text.c_str()) : QString();
+        const QString text = titleBar ? ShownText(*titleBar) : QString();
         painter.drawText(bar, Qt::AlignCenter, painter.fontMetrics().elidedText(text, Qt::ElideRight, bar.width() - 4));
     }
 }

@@ -43,6 +43,7 @@ struct Window {
     USHORT id = 0;
     ULONG style = 0;           // WS_ and class styles; WS_VISIBLE is kept in step with the widget
     std::string text;          // code page 437 bytes
+    bool textIsUtf8 = false;   // set by WinSetWindowTextCp for names from outside the program
     PRESPARAMS pres{};         // font and foreground colour given at creation (font text copied below)
     std::string presFont;
 
@@ -127,3 +128,6 @@ void SetLastError(ERRORID error);
 QString MnemonicText(const std::string& cp437);
 // A dialog or control font from a "24.Tms Rmn" presentation parameter.
 std::optional<QFont> FontFromPresParam(const char* fontNameSize);
+
+// A window's text as it is shown: decoded from its code page.
+QString ShownText(const Window& w);

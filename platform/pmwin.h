@@ -454,3 +454,7 @@ BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 #define CP_UTF8 1208
 #define CP_PC437 437
 BOOL WinCpTranslateString(HAB hab, ULONG cpSrc, PCSZ pszSrc, ULONG cpDst, ULONG cchDestMax, PSZ pchDest);
+// WinSetWindowText with the text in code page cp (CP_PC437 or CP_UTF8), for
+// texts from outside the program such as file names; WinQueryWindowText
+// gives it back as it was set.
+BOOL WinSetWindowTextCp(HWND hwnd, ULONG cp, PCSZ pszText);
