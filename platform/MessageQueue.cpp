@@ -89,6 +89,11 @@ void WaitForEvents()
 
 }  // namespace
 
+bool InsideEventProcessing()
+{
+    return LoopDepth > 0;
+}
+
 HAB WinInitialize(ULONG)
 {
     if (pmtest::ShouldFail("WinInitialize"))
@@ -129,9 +134,11 @@ BOOL WinTerminate(HAB hab)
     Queue().clear();
     QueueExists = false;
     ForgetRegisteredClasses();
-    ResetPointer();
-    if (QCoreApplication::instance())
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!ToolkitFinishing()) {
+        ResetPointer();
+        if (QCoreApplication::instance())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The Qt application stays for the rest of the process: the exit list
     // calls this while the process ends, when Qt can no longer be torn down,
     // and a later WinInitialize takes it up again.

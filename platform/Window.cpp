@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Cp437.h"
+#include "platform/ExitList.h"
 #include "platform/HelpHook.h"
 #include "platform/Registry.h"
 #include "platform/Surface.h"
@@ -135,7 +136,8 @@ void DestroyWindowTree(HWND hwnd)
     if (!w || w->destroying)
         return;
     w->destroying = true;
-    if (w->widget)
+    const bool keepWidgets = ToolkitFinishing();
+    if (w->widget && !keepWidgets)
         w->widget->hide();
     WinSendMsg(hwnd, WM_DESTROY, nullptr, nullptr);
 
@@ -151,9 +153,11 @@ void DestroyWindowTree(HWND hwnd)
 
     w = WindowFromHandle(hwnd);
     Unlink(*w);
-    if (w->windowDC)
+    // With the toolkit finishing, its widgets and images are left to the
+    // process's end.
+    if (w->windowDC && !keepWidgets)
         DestroySurfaceDC(w->windowDC);
-    if (QWidget* widget = w->widget.data()) {
+    if (QWidget* widget = w->widget.data(); widget && !keepWidgets) {
         widget->setProperty("pmhwnd", QVariant());
         widget->deleteLater();
     }
