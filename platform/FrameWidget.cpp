@@ -51,7 +51,8 @@ void FrameWidget::paintEvent(QPaintEvent*)
     if (!w)
         return;
     BlitSurface(*w, *this);
-    if (isWindow() || w->isDialog)
+    // A dialog inside another window (a notebook page) draws only its title bar.
+    if (isWindow() || (w->isDialog && FrameTitleHeight(*w) == 0))
         return;
     const int border = FrameBorder(*w);
     const int title = FrameTitleHeight(*w);
