@@ -9,6 +9,22 @@
 
 namespace {
 
+// F1 asks the dialog that holds the focus for help, as its Help button does,
+// so that a dialog that answers help requests itself gives its own panel;
+// the others pass the request on to the help manager's context help.
+bool AskDialogForHelp(HWND from)
+{
+    for (const Window* w = WindowFromHandle(from); w; w = WindowFromHandle(w->parent)) {
+        if (w->isDialog) {
+            const Window* focus = WindowFromHandle(from);
+            const USHORT id = focus ? static_cast<USHORT>(focus->id) : 0;
+            WinSendMsg(w->handle, WM_HELP, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+            return true;
+        }
+    }
+    return false;
+}
+
 class WidgetWatch : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -24,7 +40,7 @@ public:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
                 const Window* w = WindowFromWidget(widget);
                 const HWND focus = WinQueryFocus(HWND_DESKTOP);
-                if (w && HelpForWindow(focus ? focus : w->handle))
+                if (w && (AskDialogForHelp(focus ? focus : w->handle) || HelpForWindow(focus ? focus : w->handle)))
                     return true;
             }
             break;
