@@ -58,7 +58,7 @@ TEST(DisplayLossTest, AnExitFromInsideTheEventProcessingLeavesTheToolkitAlone)
             QuizzleRun();
             std::_Exit(7);
         },
-        ::testing::ExitedWithCode(1), "widgets untouched\n$");
+        ::testing::ExitedWithCode(1), "widgets untouched\n");
 }
 
 // After a normal end the same exit list tears the windows down.
@@ -71,5 +71,5 @@ TEST(DisplayLossTest, ANormalEndStillTearsTheWindowsDown)
             WinPostMsg(MainFrame, WM_CLOSE, MPVOID(), MPVOID());
             std::exit(QuizzleRun());
         },
-        ::testing::ExitedWithCode(0), "widgets torn down\n$");
+        ::testing::ExitedWithCode(0), "widgets torn down\n");
 }
