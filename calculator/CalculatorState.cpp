@@ -3,4 +3,4 @@
 Fraction CalculatorA = {0, 0, 1};
 Fraction CalculatorB = {0, 0, 1};
 Fraction CalculatorResult = {0, 0, 1};
-BOOL CalculatorTooLarge = FALSE;
+CalculatorNoteKind CalculatorNote = NoNote;

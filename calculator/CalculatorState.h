@@ -1,6 +1,6 @@
 #pragma once
-// The calculator's three fractions, kept while its dialog is open, and
-// whether the last operation's exact result was too large to hold.
+// The calculator's three fractions, kept while its dialog is open, and what
+// the display shows beside or instead of CalculatorResult.
 
 #include "platform/pmtypes.h"
 #include "questions/number/Fraction.h"
@@ -8,6 +8,15 @@
 extern Fraction CalculatorA;
 extern Fraction CalculatorB;
 extern Fraction CalculatorResult;
-// Set when the last operation's result did not fit a Fraction: the display
-// then says so instead of showing CalculatorResult.
-extern BOOL CalculatorTooLarge;
+
+enum CalculatorNoteKind : LONG {
+    NoNote = 0,
+    // The last result did not fit a Fraction; the display says so alone.
+    NoteTooLarge,
+    // The last operation divided by zero; it changed nothing.
+    NoteDivideByZero,
+    // The result is shown, but A's spin buttons could not hold it exactly,
+    // so A keeps the value it had.
+    NoteNotInA,
+};
+extern CalculatorNoteKind CalculatorNote;

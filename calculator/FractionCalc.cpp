@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "calculator/CalculatorState.h"
 #include "calculator/ExactFraction.h"
 #include "calculator/calculator.h"
@@ -54,7 +56,7 @@ void InitCalculator(HWND dialog)
     CalculatorA = {0, 0, 1};
     CalculatorB = {0, 0, 1};
     CalculatorResult = {0, 0, 1};
-    CalculatorTooLarge = FALSE;
+    CalculatorNote = NoNote;
     CentreWindow(dialog);
     for (const SpinSetting& spin : SpinSettings) {
         WinSendDlgItemMsg(dialog, spin.id, SPBM_SETLIMITS, MPFROMLONG(static_cast<ULONG>(spin.upper)),
@@ -63,21 +65,79 @@ void InitCalculator(HWND dialog)
     }
 }
 
+bool WithinLimits(HWND dialog, ULONG id, int64_t value)
+{
+    LONG upper = 0, lower = 0;
+    WinSendDlgItemMsg(dialog, id, SPBM_QUERYLIMITS, MPFROMP(&upper), MPFROMP(&lower));
+    return value >= lower && value <= upper;
+}
+
+// A's spin buttons take the result as a whole part and a numerator of 0 or
+// more over a positive denominator, of the same value: -1/4 goes in as -1
+// and 3/4. False when a part lies outside its spin button's limits.
+bool SpinForm(HWND dialog, const Fraction& result, Fraction& form)
+{
+    int64_t whole = result.whole, numerator = result.numerator, denominator = result.denominator;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    if (denominator == 0)
+        return false;
+    whole += numerator / denominator;
+    numerator %= denominator;
+    if (numerator < 0) {
+        whole -= 1;
+        numerator += denominator;
+    }
+    if (!WithinLimits(dialog, 3001, whole) || !WithinLimits(dialog, 3002, numerator)
+        || !WithinLimits(dialog, 3003, denominator))
+        return false;
+    form = {static_cast<LONG>(whole), static_cast<LONG>(numerator), static_cast<LONG>(denominator)};
+    return true;
+}
+
+bool IsZero(const Fraction& f)
+{
+    return int64_t{f.whole} * f.denominator + f.numerator == 0;
+}
+
 // The result replaces A so that operations can be chained; B stays. A result
-// too large for a Fraction is not shown as a number, and A keeps its value.
+// that A cannot hold exactly is shown with a note and leaves A as it was;
+// one too large for a Fraction is not shown as a number; a division by zero
+// changes nothing.
 void Operate(HWND dialog, const CalculatorOperation& op)
 {
     CalculatorA = QueryOperand(dialog, 3001);
     CalculatorB = QueryOperand(dialog, 3004);
-    const ExactOutcome outcome = op.operation(CalculatorA, CalculatorB, CalculatorResult);
-    CalculatorTooLarge = outcome == ExactTooLarge;
-    if (!CalculatorTooLarge) {
-        CalculatorA = CalculatorResult;
+    HWND display = WinWindowFromID(dialog, DisplayId);
+    if (op.command == 3010 && IsZero(CalculatorB)) {
+        CalculatorNote = NoteDivideByZero;
+        WinInvalidateRect(display, nullptr, FALSE);
+        return;
+    }
+    if (op.operation(CalculatorA, CalculatorB, CalculatorResult) == ExactTooLarge) {
+        CalculatorNote = NoteTooLarge;
+        WinInvalidateRect(display, nullptr, FALSE);
+        return;
+    }
+    // A divisor below zero leaves the sign in the denominator; the display
+    // shows it on the numerator, as it shows every other negative result.
+    if (CalculatorResult.denominator < 0 && CalculatorResult.numerator != INT32_MIN
+        && CalculatorResult.denominator != INT32_MIN) {
+        CalculatorResult.numerator = -CalculatorResult.numerator;
+        CalculatorResult.denominator = -CalculatorResult.denominator;
+    }
+    if (Fraction form{}; SpinForm(dialog, CalculatorResult, form)) {
+        CalculatorNote = NoNote;
+        CalculatorA = form;
         SetSpinValue(dialog, 3001, CalculatorA.whole);
         SetSpinValue(dialog, 3002, CalculatorA.numerator);
         SetSpinValue(dialog, 3003, CalculatorA.denominator);
+    } else {
+        CalculatorNote = NoteNotInA;
     }
-    WinInvalidateRect(WinWindowFromID(dialog, DisplayId), nullptr, FALSE);
+    WinInvalidateRect(display, nullptr, FALSE);
 }
 
 }  // namespace

@@ -5,6 +5,36 @@
 namespace {
 
 const CHAR TooLargeText[] = "Too large to show";
+const CHAR DivideByZeroText[] = "Cannot divide by zero";
+const CHAR NotInAText[] = "A not changed";
+
+// Half the width of the fraction bar that DrawFraction strokes, and the gap
+// kept between it and the digits.
+constexpr LONG BarHalfWidth = 2;
+constexpr LONG BarGap = 1;
+
+// The line step the display draws with: the main window's layout value for
+// this font, or more where the bar, three quarters of a step up, would
+// otherwise touch the top of the denominator's digits.
+LONG DisplayLineStep(HPS hps)
+{
+    FONTMETRICS metrics{};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    const LONG layout = metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2;
+    const LONG clear = (4 * (metrics.lMaxAscender + BarHalfWidth + BarGap) + 2) / 3;
+    return layout > clear ? layout : clear;
+}
+
+void DrawResult(HPS hps, const RECTL& rect)
+{
+    // The line step is the display's own while it draws; the question
+    // engine's value stays as the last paint of the main window left it.
+    const LONG questionStep = CharHeight;
+    CharHeight = DisplayLineStep(hps);
+    POINTL point = {rect.xRight / 2, rect.yBottom + 10};
+    DrawFraction(CalculatorResult, hps, &point);
+    CharHeight = questionStep;
+}
 
 }  // namespace
 
@@ -15,11 +45,24 @@ MRESULT FractionDisplayProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         RECTL rect;
         WinQueryWindowRect(hwnd, &rect);
         WinFillRect(hps, &rect, CLR_WHITE);
-        if (CalculatorTooLarge) {
+        switch (CalculatorNote) {
+        case NoteTooLarge:
             WinDrawText(hps, -1, TooLargeText, &rect, CLR_BLACK, CLR_WHITE, DT_CENTER | DT_VCENTER);
-        } else {
-            POINTL point = {rect.xRight / 2, rect.yBottom + 10};
-            DrawFraction(CalculatorResult, hps, &point);
+            break;
+        case NoteDivideByZero:
+            WinDrawText(hps, -1, DivideByZeroText, &rect, CLR_BLACK, CLR_WHITE, DT_CENTER | DT_VCENTER);
+            break;
+        case NoteNotInA: {
+            // The note takes the left half, which the result leaves free.
+            RECTL left = rect;
+            left.xRight = rect.xRight / 2;
+            WinDrawText(hps, -1, NotInAText, &left, CLR_RED, CLR_WHITE, DT_CENTER | DT_VCENTER);
+            DrawResult(hps, rect);
+            break;
+        }
+        default:
+            DrawResult(hps, rect);
+            break;
         }
         WinEndPaint(hps);
     }

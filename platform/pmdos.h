@@ -51,18 +51,23 @@ APIRET DosClose(HFILE hFile);
 // file; DosWrite writes everything or reports why not (ERROR_DISK_FULL,
 // ERROR_ACCESS_DENIED, ERROR_WRITE_FAULT), with the count written so far.
 
-// Replaces the contents of a file as one step: the new image (cb bytes) goes
-// to a temporary file in the same folder, followed by whatever the old file
-// held beyond its first cb bytes, is flushed to the disk, gets the old file's
-// permissions (a new file gets those of a newly created one) and is renamed
-// over the old file. A symbolic link keeps pointing at the file it named. An
-// old file that this user may not both read and write is not replaced
-// (ERROR_ACCESS_DENIED). On
-// failure the old file is untouched, the temporary file is removed and the
-// result is ERROR_DISK_FULL, ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND,
-// ERROR_READ_FAULT (the old file could not be read), ERROR_OPEN_FAILED or
-// ERROR_WRITE_FAULT. A forced failure (pmtest) strikes after the temporary
-// file has been written.
+// Writes cb bytes at the start of a file, keeping whatever it held beyond
+// them. Where it changes nothing else (the user owns the file, no other name
+// links to it, the tail is at most 64 KiB, the folder takes a new file) this
+// is one step: the image and the tail go to a temporary file in the same
+// folder, flushed to the disk, with the old file's permissions (a new file
+// gets those of a newly created one), renamed over the old file; on failure
+// the old file is untouched and the temporary file removed. Elsewhere the
+// bytes are written over the old file's first cb bytes in place, which keeps
+// its links, owner and permissions. A new file whose temporary name would be
+// too long is created directly and removed again if the write fails. A
+// symbolic link keeps pointing at the file it named. An old file that this
+// user may not both read and write is not written (ERROR_ACCESS_DENIED).
+// Failures: ERROR_DISK_FULL (also beyond the file size limit),
+// ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND, ERROR_READ_FAULT (the old file
+// could not be read), ERROR_OPEN_FAILED or ERROR_WRITE_FAULT. A forced
+// failure (pmtest) strikes after the temporary file has been written, or
+// before anything is written in place.
 APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb);
 
 // Process.

@@ -68,6 +68,12 @@
 #define TRANSFORM_ADD 1L
 #define TRANSFORM_PREEMPT 2L
 
+// Drawing controls.
+#define DCTL_OFF 0L
+#define DCTL_ON 1L
+#define DCTL_DISPLAY 2L
+#define DCTL_BOUNDARY 3L
+
 // Coordinate spaces for GpiConvert.
 #define CVTC_WORLD 1L
 #define CVTC_PAGE 4L
@@ -171,20 +177,19 @@ ULONG GpiQueryCp(HPS hps);
 BOOL GpiRotate(HPS hps, MATRIXLF* pmatlfArray, LONG lOptions, FIXED fxAngle, const POINTL* pptlCenter);
 BOOL GpiSetModelTransformMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, LONG lOptions);
 BOOL GpiQueryModelTransformMatrix(HPS hps, LONG lCount, MATRIXLF* pmatlfArray);
-
-// The default viewing transform: between the model transform and the device,
-// it places and scales everything a space draws, rectangle fills included.
-// Only TRANSFORM_REPLACE; the journal and the boundary keep the coordinates
-// from before it.
+BOOL GpiScale(HPS hps, MATRIXLF* pmatlfArray, LONG lOptions, const FIXED* afxScale, const POINTL* pptlCenter);
+BOOL GpiTranslate(HPS hps, MATRIXLF* pmatlfArray, LONG lOptions, const POINTL* pptlTranslation);
+// The default view applies after the model transform, to everything drawn
+// but filled window rectangles. A count of 0 makes it the identity.
 BOOL GpiSetDefaultViewMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, LONG lOptions);
 
-// Boundary data: while DCTL_BOUNDARY is on, the space collects the rectangle
-// that covers everything it draws (text boxes, lines, shapes, fills), in
-// device coordinates before the default viewing transform.
-#define DCTL_BOUNDARY 3L
-#define DCTL_OFF 0L
-#define DCTL_ON 1L
+// Drawing controls, boundary data and saved attributes. Boundary data is the
+// box, in device coordinates, of everything drawn since it was reset, before
+// clipping; FALSE when nothing was drawn. GpiSavePS keeps the position,
+// colour, line type and width, font, character box and both transforms;
+// GpiRestorePS with -1 takes back the newest.
 BOOL GpiSetDrawControl(HPS hps, LONG lControl, LONG lValue);
+BOOL GpiQueryBoundaryData(HPS hps, RECTL* prclBoundary);
 BOOL GpiResetBoundaryData(HPS hps);
-// FALSE when nothing was drawn since the last reset.
-BOOL GpiQueryBoundaryData(HPS hps, PRECTL prclBoundary);
+LONG GpiSavePS(HPS hps);
+BOOL GpiRestorePS(HPS hps, LONG lPSid);

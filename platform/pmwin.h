@@ -161,6 +161,7 @@
 #define SPBM_SPINUP 0x0203
 #define SPBM_SPINDOWN 0x0204
 #define SPBM_QUERYVALUE 0x0205
+#define SPBM_QUERYLIMITS 0x0201
 #define SPBM_SETLIMITS 0x0207
 #define SPBM_SETCURRENTVALUE 0x0208
 
@@ -374,3 +375,7 @@ BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 #define CP_UTF8 1208
 #define CP_PC437 437
 BOOL WinCpTranslateString(HAB hab, ULONG cpSrc, PCSZ pszSrc, ULONG cpDst, ULONG cchDestMax, PSZ pchDest);
+// WinSetWindowText with the text in code page cp (CP_PC437 or CP_UTF8), for
+// texts from outside the program such as file names; WinQueryWindowText
+// gives it back as it was set.
+BOOL WinSetWindowTextCp(HWND hwnd, ULONG cp, PCSZ pszText);

@@ -20,7 +20,13 @@ constexpr double OldestProfileVersion = 2.2;
 // Runs the Save as file dialog, starting from `initialName` when there is one.
 // TRUE with the chosen fully qualified name in `chosen` (ProfilePathSize bytes).
 BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen);
-// Stamps the version and replaces the file's first 536 bytes with the record.
-void WriteProfile(PCSZ fileName);
+// TRUE when the file may be written: an existing file that opens for output
+// (newFile FALSE) or a name with no file yet (newFile TRUE); otherwise shows
+// message 4.
+BOOL OpenForOutput(PCSZ fileName, BOOL* newFile);
+// Stamps the version and writes the record over the file's first 536 bytes;
+// on failure shows message 22 (message 4 for a new file that could not be
+// made) and returns FALSE.
+BOOL WriteProfile(PCSZ fileName, BOOL newFile);
 // Brings every range field into the limits of the spin button that edits it.
 void ClampProfileRanges();

@@ -38,19 +38,15 @@ void SaveProfileAs()
 {
     CHAR chosen[ProfilePathSize];
     PCSZ initialName = nullptr;
+    BOOL newFile = FALSE;
     for (;;) {
         if (!RunSaveAsDialog(initialName, chosen)) {
             return;
         }
-        HFILE file;
-        ULONG action;
-        if (DosOpen(chosen, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
-                    OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY, nullptr) != NO_ERROR) {
-            ShowMessage(MainClient, MSG_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
+        if (!OpenForOutput(chosen, &newFile)) {
             return;
         }
-        DosClose(file);
-        if (action != FILE_EXISTED) {
+        if (newFile) {
             break;
         }
         // A box that could not be shown counts as Cancel: nothing is overwritten unasked.
@@ -63,7 +59,10 @@ void SaveProfileAs()
         }
         initialName = chosen;
     }
-    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", chosen);
-    ShowTitle(MainFrame);
-    SaveProfile();
+    // The name becomes current only once the file holds the profile; a failed
+    // save keeps the old name and title.
+    if (WriteProfile(chosen, newFile)) {
+        snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", chosen);
+        ShowTitle(MainFrame);
+    }
 }

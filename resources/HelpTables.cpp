@@ -5,6 +5,8 @@ namespace {
 const HELPTABLEENTRY MainHelpTable[] = {
     {1, 2000, 2100},
     {100, 3000, 3100},
+    // The fraction calculator answers F1 and its Help button with its own panel.
+    {3000, 0, 2510},
 };
 
 const HELPSUBITEM MainWindowHelp[] = {

@@ -50,7 +50,7 @@ const DLGCONTROL AreaFormulas3DControls[] = {
 
 }  // namespace
 
-const DLGTEMPLATE Dialog3200 = {3200, "Area Formulas 2D", 0, 0, 135, 136, 0, 0, AreaFormulas2DControls, std::size(AreaFormulas2DControls), {}};
-const DLGTEMPLATE Dialog3300 = {3300, "Perimeter Formulas", 0, 0, 160, 125, 0, 0, PerimeterFormulasControls, std::size(PerimeterFormulasControls), {}};
-const DLGTEMPLATE Dialog3400 = {3400, "Volume Formulas", 0, 0, 170, 125, 0, 0, VolumeFormulasControls, std::size(VolumeFormulasControls), {}};
-const DLGTEMPLATE Dialog3500 = {3500, "Area Formulas 3D", 0, 0, 172, 136, 0, 0, AreaFormulas3DControls, std::size(AreaFormulas3DControls), {}};
+const DLGTEMPLATE Dialog3200 = {3200, "Area Formulas 2D", 0, 0, 135, 136, 0, FCF_TITLEBAR, AreaFormulas2DControls, std::size(AreaFormulas2DControls), {}};
+const DLGTEMPLATE Dialog3300 = {3300, "Perimeter Formulas", 0, 0, 160, 125, 0, FCF_TITLEBAR, PerimeterFormulasControls, std::size(PerimeterFormulasControls), {}};
+const DLGTEMPLATE Dialog3400 = {3400, "Volume Formulas", 0, 0, 170, 125, 0, FCF_TITLEBAR, VolumeFormulasControls, std::size(VolumeFormulasControls), {}};
+const DLGTEMPLATE Dialog3500 = {3500, "Area Formulas 3D", 0, 0, 172, 136, 0, FCF_TITLEBAR, AreaFormulas3DControls, std::size(AreaFormulas3DControls), {}};

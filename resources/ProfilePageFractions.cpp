@@ -159,10 +159,10 @@ const DLGCONTROL FractionCompareControls[] = {
 
 }  // namespace
 
-const DLGTEMPLATE Dialog1900 = {1900, "Equivalent", 0, 0, 155, 125, 0, 0, EquivalentControls, std::size(EquivalentControls), {}};
-const DLGTEMPLATE Dialog2000 = {2000, "Of Fractions", 0, 0, 156, 125, 0, 0, OfFractionsControls, std::size(OfFractionsControls), {}};
-const DLGTEMPLATE Dialog2100 = {2100, "Fraction Addition", 0, 0, 162, 125, 0, 0, FractionAdditionControls, std::size(FractionAdditionControls), {}};
-const DLGTEMPLATE Dialog2200 = {2200, "Fraction Multiplication", 0, 0, 160, 125, 0, 0, FractionMultiplicationControls, std::size(FractionMultiplicationControls), {}};
-const DLGTEMPLATE Dialog2300 = {2300, "Fraction Subtraction", 0, 0, 155, 125, 0, 0, FractionSubtractionControls, std::size(FractionSubtractionControls), {}};
-const DLGTEMPLATE Dialog2400 = {2400, "Fraction Division", 0, 0, 153, 125, 0, 0, FractionDivisionControls, std::size(FractionDivisionControls), {}};
-const DLGTEMPLATE Dialog2500 = {2500, "Fraction COMPARE", 0, 0, 159, 125, 0, 0, FractionCompareControls, std::size(FractionCompareControls), {}};
+const DLGTEMPLATE Dialog1900 = {1900, "Equivalent", 0, 0, 155, 125, 0, FCF_TITLEBAR, EquivalentControls, std::size(EquivalentControls), {}};
+const DLGTEMPLATE Dialog2000 = {2000, "Of Fractions", 0, 0, 156, 125, 0, FCF_TITLEBAR, OfFractionsControls, std::size(OfFractionsControls), {}};
+const DLGTEMPLATE Dialog2100 = {2100, "Fraction Addition", 0, 0, 162, 125, 0, FCF_TITLEBAR, FractionAdditionControls, std::size(FractionAdditionControls), {}};
+const DLGTEMPLATE Dialog2200 = {2200, "Fraction Multiplication", 0, 0, 160, 125, 0, FCF_TITLEBAR, FractionMultiplicationControls, std::size(FractionMultiplicationControls), {}};
+const DLGTEMPLATE Dialog2300 = {2300, "Fraction Subtraction", 0, 0, 155, 125, 0, FCF_TITLEBAR, FractionSubtractionControls, std::size(FractionSubtractionControls), {}};
+const DLGTEMPLATE Dialog2400 = {2400, "Fraction Division", 0, 0, 153, 125, 0, FCF_TITLEBAR, FractionDivisionControls, std::size(FractionDivisionControls), {}};
+const DLGTEMPLATE Dialog2500 = {2500, "Fraction COMPARE", 0, 0, 159, 125, 0, FCF_TITLEBAR, FractionCompareControls, std::size(FractionCompareControls), {}};

@@ -90,9 +90,9 @@ const DLGCONTROL RootsControls[] = {
 
 }  // namespace
 
-const DLGTEMPLATE Dialog1500 = {1500, "Integer Add", 0, 0, 182, 125, 0, 0, IntegerAddControls, std::size(IntegerAddControls), {}};
-const DLGTEMPLATE Dialog1600 = {1600, "Integer Subtract", 0, 0, 180, 125, 0, 0, IntegerSubtractControls, std::size(IntegerSubtractControls), {}};
-const DLGTEMPLATE Dialog1700 = {1700, "Integer Multiply", 0, 0, 178, 125, 0, 0, IntegerMultiplyControls, std::size(IntegerMultiplyControls), {}};
-const DLGTEMPLATE Dialog1800 = {1800, "Integer Divide", 0, 0, 196, 125, 0, 0, IntegerDivideControls, std::size(IntegerDivideControls), {}};
-const DLGTEMPLATE Dialog2900 = {2900, "Powers", 0, 0, 177, 128, 0, 0, PowersControls, std::size(PowersControls), {}};
-const DLGTEMPLATE Dialog2800 = {2800, "Roots", 0, 0, 187, 94, 0, 0, RootsControls, std::size(RootsControls), {}};
+const DLGTEMPLATE Dialog1500 = {1500, "Integer Add", 0, 0, 182, 125, 0, FCF_TITLEBAR, IntegerAddControls, std::size(IntegerAddControls), {}};
+const DLGTEMPLATE Dialog1600 = {1600, "Integer Subtract", 0, 0, 180, 125, 0, FCF_TITLEBAR, IntegerSubtractControls, std::size(IntegerSubtractControls), {}};
+const DLGTEMPLATE Dialog1700 = {1700, "Integer Multiply", 0, 0, 178, 125, 0, FCF_TITLEBAR, IntegerMultiplyControls, std::size(IntegerMultiplyControls), {}};
+const DLGTEMPLATE Dialog1800 = {1800, "Integer Divide", 0, 0, 196, 125, 0, FCF_TITLEBAR, IntegerDivideControls, std::size(IntegerDivideControls), {}};
+const DLGTEMPLATE Dialog2900 = {2900, "Powers", 0, 0, 177, 128, 0, FCF_TITLEBAR, PowersControls, std::size(PowersControls), {}};
+const DLGTEMPLATE Dialog2800 = {2800, "Roots", 0, 0, 187, 94, 0, FCF_TITLEBAR, RootsControls, std::size(RootsControls), {}};

@@ -110,14 +110,14 @@ const DLGCONTROL FractionSetupControls[] = {
 
 }  // namespace
 
-const DLGTEMPLATE Dialog200 = {200, "Area Setup", 0, 0, 129, 125, 0, 0, AreaSetupControls, std::size(AreaSetupControls), {}};
-const DLGTEMPLATE Dialog300 = {300, "Date / Time", 0, 0, 142, 125, 0, 0, DateTimeControls, std::size(DateTimeControls), {}};
-const DLGTEMPLATE Dialog400 = {400, "Factors", 0, 0, 157, 125, 0, 0, FactorsControls, std::size(FactorsControls), {}};
-const DLGTEMPLATE Dialog600 = {600, "Geometry Setup", 0, 0, 157, 125, 0, 0, GeometrySetupControls, std::size(GeometrySetupControls), {}};
-const DLGTEMPLATE Dialog700 = {700, "Integer Setup", 0, 0, 149, 125, 0, 0, IntegerSetupControls, std::size(IntegerSetupControls), {}};
-const DLGTEMPLATE Dialog800 = {800, "Logic", 0, 0, 150, 125, 0, 0, LogicControls, std::size(LogicControls), {}};
-const DLGTEMPLATE Dialog900 = {900, "Metric Setup", 0, 0, 136, 125, 0, 0, MetricSetupControls, std::size(MetricSetupControls), {}};
-const DLGTEMPLATE Dialog1000 = {1000, "Percent", 0, 0, 157, 125, 0, 0, PercentControls, std::size(PercentControls), {}};
-const DLGTEMPLATE Dialog1100 = {1100, "Perimeter Setup", 0, 0, 142, 125, 0, 0, PerimeterSetupControls, std::size(PerimeterSetupControls), {}};
-const DLGTEMPLATE Dialog1200 = {1200, "Zingers", 0, 0, 135, 125, 0, 0, ZingersControls, std::size(ZingersControls), {}};
-const DLGTEMPLATE Dialog500 = {500, "Fraction Setup", 0, 0, 194, 125, 0, 0, FractionSetupControls, std::size(FractionSetupControls), {}};
+const DLGTEMPLATE Dialog200 = {200, "Area Setup", 0, 0, 129, 125, 0, FCF_TITLEBAR, AreaSetupControls, std::size(AreaSetupControls), {}};
+const DLGTEMPLATE Dialog300 = {300, "Date / Time", 0, 0, 142, 125, 0, FCF_TITLEBAR, DateTimeControls, std::size(DateTimeControls), {}};
+const DLGTEMPLATE Dialog400 = {400, "Factors", 0, 0, 157, 125, 0, FCF_TITLEBAR, FactorsControls, std::size(FactorsControls), {}};
+const DLGTEMPLATE Dialog600 = {600, "Geometry Setup", 0, 0, 157, 125, 0, FCF_TITLEBAR, GeometrySetupControls, std::size(GeometrySetupControls), {}};
+const DLGTEMPLATE Dialog700 = {700, "Integer Setup", 0, 0, 149, 125, 0, FCF_TITLEBAR, IntegerSetupControls, std::size(IntegerSetupControls), {}};
+const DLGTEMPLATE Dialog800 = {800, "Logic", 0, 0, 150, 125, 0, FCF_TITLEBAR, LogicControls, std::size(LogicControls), {}};
+const DLGTEMPLATE Dialog900 = {900, "Metric Setup", 0, 0, 136, 125, 0, FCF_TITLEBAR, MetricSetupControls, std::size(MetricSetupControls), {}};
+const DLGTEMPLATE Dialog1000 = {1000, "Percent", 0, 0, 157, 125, 0, FCF_TITLEBAR, PercentControls, std::size(PercentControls), {}};
+const DLGTEMPLATE Dialog1100 = {1100, "Perimeter Setup", 0, 0, 142, 125, 0, FCF_TITLEBAR, PerimeterSetupControls, std::size(PerimeterSetupControls), {}};
+const DLGTEMPLATE Dialog1200 = {1200, "Zingers", 0, 0, 135, 125, 0, FCF_TITLEBAR, ZingersControls, std::size(ZingersControls), {}};
+const DLGTEMPLATE Dialog500 = {500, "Fraction Setup", 0, 0, 194, 125, 0, FCF_TITLEBAR, FractionSetupControls, std::size(FractionSetupControls), {}};

@@ -256,6 +256,11 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2)
         return nullptr;
     case WM_CONTROL:
         return nullptr;
+    case WM_SIZE:
+        // A dialog inside another window draws its own title bar.
+        if (Window* w = WindowFromHandle(hwndDlg))
+            LayoutFrame(*w);
+        return WinDefWindowProc(hwndDlg, msg, mp1, mp2);
     default:
         return WinDefWindowProc(hwndDlg, msg, mp1, mp2);
     }

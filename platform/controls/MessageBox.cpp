@@ -68,9 +68,11 @@ QString DefaultCaption(HWND owner, ULONG style)
     if ((style & 0x00F0) != MB_ICONHAND) {
         if (Window* w = WindowFromHandle(owner)) {
             if (Window* frame = FrameOf(*w)) {
-                CHAR title[256];
-                if (WinQueryWindowText(frame->handle, sizeof(title), title) > 0)
-                    return FromCp437(title);
+                // A frame's text is its title bar's, in the code page it was set in.
+                const Window* titleBar = WindowFromHandle(WinWindowFromID(frame->handle, FID_TITLEBAR));
+                const QString title = ShownText(titleBar ? *titleBar : *frame);
+                if (!title.isEmpty())
+                    return title;
             }
         }
     }

@@ -69,6 +69,13 @@ MRESULT SpinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         spin->setRange(lower, upper);
         return MRFROMLONG(TRUE);
     }
+    case SPBM_QUERYLIMITS: {
+        if (LONG* upper = static_cast<LONG*>(PVOIDFROMMP(mp1)))
+            *upper = spin->maximum();
+        if (LONG* lower = static_cast<LONG*>(PVOIDFROMMP(mp2)))
+            *lower = spin->minimum();
+        return MRFROMLONG(TRUE);
+    }
     case SPBM_SETCURRENTVALUE: {
         // Beyond the limits the value stops at the nearer one.
         const auto value = static_cast<LONG>(LONGFROMMP(mp1));

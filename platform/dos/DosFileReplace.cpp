@@ -17,6 +17,9 @@ namespace {
 constexpr int MaxTempAttempts = 100;
 constexpr size_t MaxTempBaseLength = 200;  // keeps the temporary name under NAME_MAX
 constexpr size_t CopyChunk = 64 * 1024;
+// Beyond this much after the record, a file is written in place rather than
+// copied whole into its replacement.
+constexpr off_t MaxCopiedTail = 64 * 1024;
 
 struct Descriptor {
     int fd = -1;
@@ -102,6 +105,63 @@ bool ResolveTarget(PCSZ name, std::string& target)
     return true;
 }
 
+
+// Writes the whole buffer at the start of the open file without truncating
+// it, so that its tail, links, owner and permissions all stay.
+APIRET WriteInPlace(int fd, const char* data, size_t size)
+{
+    if (pmtest::ShouldFail("DosReplaceFile"))
+        return ERROR_WRITE_FAULT;
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n == 0)
+            return ERROR_WRITE_FAULT;
+        else if (errno != EINTR)
+            return DosErrorFromErrno(errno, DosFileStep::Write);
+    }
+    if (fsync(fd) != 0)
+        return DosErrorFromErrno(errno, DosFileStep::Write);
+    return NO_ERROR;
+}
+
+// A new file whose temporary name would be too long is created under its
+// own name, and removed again unless all of it was written.
+APIRET CreateDirectly(const std::string& target, const char* data, size_t size)
+{
+    Descriptor file;
+    file.fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (file.fd < 0)
+        return DosErrorFromErrno(errno, DosFileStep::Create);
+    APIRET rc = pmtest::ShouldFail("DosReplaceFile") ? ERROR_WRITE_FAULT : WriteAll(file.fd, data, size);
+    if (rc == NO_ERROR && fsync(file.fd) != 0)
+        rc = DosErrorFromErrno(errno, DosFileStep::Write);
+    const int fd = file.fd;
+    file.fd = -1;
+    if (close(fd) != 0 && errno != EINTR && rc == NO_ERROR)
+        rc = ERROR_WRITE_FAULT;
+    if (rc != NO_ERROR)
+        unlink(target.c_str());
+    return rc;
+}
+
+// The replacement through a new file and a rename is safe only where it
+// changes nothing but the bytes: the user owns the file, no other name links
+// to it, and its tail is small enough to copy.
+bool ReplacementKeepsTheFile(const struct stat& st, ULONG cb)
+{
+    return st.st_uid == geteuid() && st.st_nlink == 1 && st.st_size <= static_cast<off_t>(cb) + MaxCopiedTail;
+}
+
+// Failures of the folder rather than of the writing: the file itself may
+// still be written where it is.
+bool FolderRefused(int err)
+{
+    return err == EACCES || err == EPERM || err == ENAMETOOLONG || err == EBUSY || err == EXDEV;
+}
+
 }  // namespace
 
 APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
@@ -116,6 +176,7 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     if (base.empty())
         return ERROR_ACCESS_DENIED;
+    const char* data = static_cast<const char*>(pBuffer);
 
     // The old file is opened for writing too, so that a file the user may
     // not change is not replaced behind its permissions.
@@ -129,6 +190,8 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
             return ERROR_READ_FAULT;
         if (!S_ISREG(oldStat.st_mode))
             return ERROR_ACCESS_DENIED;
+        if (!ReplacementKeepsTheFile(oldStat, cb))
+            return WriteInPlace(old.fd, data, cb);
     }
 
     TempFile temp;
@@ -142,6 +205,10 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
         if (fd >= 0) {
             temp.name = name;
             temp.file.fd = fd;
+        } else if (old.fd >= 0 && FolderRefused(errno)) {
+            return WriteInPlace(old.fd, data, cb);
+        } else if (old.fd < 0 && errno == ENAMETOOLONG) {
+            return CreateDirectly(target, data, cb);
         } else if (errno != EEXIST && errno != EINTR) {
             return DosErrorFromErrno(errno, DosFileStep::Create);
         }
@@ -149,15 +216,14 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
     if (temp.file.fd < 0)
         return ERROR_WRITE_FAULT;
 
-    if (APIRET rc = WriteAll(temp.file.fd, static_cast<const char*>(pBuffer), cb); rc != NO_ERROR)
+    if (APIRET rc = WriteAll(temp.file.fd, data, cb); rc != NO_ERROR)
         return rc;
     if (pmtest::ShouldFail("DosReplaceFile"))
         return ERROR_WRITE_FAULT;
     if (old.fd >= 0) {
         if (APIRET rc = CopyTail(old.fd, static_cast<off_t>(cb), temp.file.fd); rc != NO_ERROR)
             return rc;
-        // Ownership can only be kept where the system allows it; the
-        // permission bits always can.
+        // The user owns the file, so its group and permission bits can be kept.
         static_cast<void>(fchown(temp.file.fd, oldStat.st_uid, oldStat.st_gid) == 0);
         if (fchmod(temp.file.fd, oldStat.st_mode & 07777) != 0)
             return ERROR_ACCESS_DENIED;
@@ -168,8 +234,12 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
     temp.file.fd = -1;
     if (close(fd) != 0 && errno != EINTR)
         return ERROR_WRITE_FAULT;
-    if (rename(temp.name.c_str(), target.c_str()) != 0)
-        return DosErrorFromErrno(errno, DosFileStep::Write);
+    if (rename(temp.name.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        if (old.fd >= 0 && FolderRefused(err))
+            return WriteInPlace(old.fd, data, cb);
+        return DosErrorFromErrno(err, DosFileStep::Write);
+    }
     temp.keep = true;
 
     // Makes the rename itself durable; the replacement has happened either way.

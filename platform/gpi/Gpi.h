@@ -67,16 +67,38 @@ struct PresentationSpace {
     SIZEF charBox{0, 0};
     std::map<std::tuple<LONG, FIXED, FIXED>, TextFont> fontCache;
 
-    QTransform model;  // world -> device, in PM orientation
-    QTransform view;   // the default viewing transform: device -> the surface's device
-    bool boundaryOn = false;
-    QRectF boundary;   // what was drawn while boundaryOn, device coordinates before view
+    // World -> device, in PM orientation: the model transform, then the
+    // default view. Output maps through model; the two parts are kept apart
+    // so that the program composes its model transform without the view.
+    QTransform model;
+    QTransform modelTransform;
+    QTransform defaultView;
     // Matrices this space handed out, with the exact transforms they round,
     // so that a rotation and its inverse given back compose to the identity.
     std::vector<std::pair<MATRIXLF, QTransform>> handedOut;
 
     pmtest::Journal* journal = nullptr;
     std::string journalName;
+
+    // Drawing controls: with display off nothing reaches a device; with
+    // boundary on every drawing call widens bounds (device coordinates).
+    bool display = true;
+    bool boundary = false;
+    bool hasBounds = false;
+    QRectF bounds;
+
+    // Attributes kept by GpiSavePS, newest last.
+    struct SavedAttributes {
+        POINTL position;
+        LONG color;
+        LONG lineType;
+        LONG lineWidthGeom;
+        LONG charSet;
+        SIZEF charBox;
+        QTransform modelTransform;
+        QTransform defaultView;
+    };
+    std::vector<SavedAttributes> saved;
 
     Surface* surface() const;
     const TextFont& CurrentFont();

@@ -11,9 +11,9 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor)
         return FALSE;
     const RECTL r = *prcl;
     Record(*ps, "fillrect", NormalColor(lColor), {POINTL{r.xLeft, r.yBottom}, POINTL{r.xRight, r.yTop}});
+    AddBoundary(*ps, QRectF(QPointF(r.xLeft, r.yBottom), QPointF(r.xRight, r.yTop)));
     if (r.xRight <= r.xLeft || r.yTop <= r.yBottom)
         return TRUE;
-    Accumulate(*ps, QRectF(QPointF(r.xLeft, r.yBottom), QPointF(r.xRight, r.yTop)));
     PaintOnSurface(*ps, QTransform(), PixelGrid::Edges, [&](QPainter& painter) {
         painter.fillRect(QRectF(QPointF(r.xLeft, r.yBottom), QPointF(r.xRight, r.yTop)).normalized(),
                          ColorValue(lColor));

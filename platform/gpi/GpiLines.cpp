@@ -35,7 +35,7 @@ void AddToPath(PresentationSpace& ps, POINTL from, const QPainterPath& world, st
 
 void DrawWorldShape(PresentationSpace& ps, const QPainterPath& world, bool outline, bool fill)
 {
-    Accumulate(ps, ps.model.map(world).boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5));
+    AddBoundary(ps, ps.model.map(world).boundingRect());
     PaintOnSurface(ps, ps.model, PixelGrid::Centres, [&](QPainter& painter) {
         painter.setPen(outline ? LinePen(ps, 1) : QPen(Qt::NoPen));
         painter.setBrush(fill ? QBrush(ColorValue(ps.color)) : QBrush(Qt::NoBrush));

@@ -75,7 +75,7 @@ QPen LinePen(const PresentationSpace& ps, double width)
 pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points)
 {
     std::string name;
-    pmtest::Journal* journal = JournalOf(ps, name);
+    pmtest::Journal* journal = ps.display ? JournalOf(ps, name) : nullptr;
     if (!journal)
         return nullptr;
     pmtest::JournalEntry entry;
@@ -124,10 +124,3 @@ double TransformScale(const QTransform& transform)
     return std::sqrt(std::fabs(transform.m11() * transform.m22() - transform.m12() * transform.m21()));
 }
 
-void Accumulate(PresentationSpace& ps, const QRectF& device)
-{
-    if (!ps.boundaryOn)
-        return;
-    const QRectF box = device.normalized();
-    ps.boundary = ps.boundary.isNull() ? box : ps.boundary.united(box);
-}

@@ -25,6 +25,11 @@ LONG RoundLong(double v);
 // The line pen of the space's line type and colour; Qt::NoPen when invisible.
 QPen LinePen(const PresentationSpace& ps, double width);
 
+// Widens the space's boundary data by a box in device coordinates while its
+// boundary control is on.
+void AddBoundary(PresentationSpace& ps, const QRectF& device);
+
+// Nothing is recorded while the space's display control is off.
 pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points);
 
 // Sine and cosine of an angle in degrees, exact at whole quarter turns and odd
@@ -33,9 +38,6 @@ void DegreesSinCos(double degrees, double& sine, double& cosine);
 
 // The uniform scale of a transform (radii of circles drawn through it).
 double TransformScale(const QTransform& transform);
-
-// Adds a device rectangle to the space's boundary data while it collects it.
-void Accumulate(PresentationSpace& ps, const QRectF& device);
 
 // Shapes are drawn through pixel centres, text and filled rectangles from
 // pixel edges (the flips above).
@@ -48,13 +50,13 @@ template <class Paint>
 void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid grid, Paint&& paint)
 {
     Surface* surface = ps.surface();
-    if (!surface)
+    if (!ps.display || !surface)
         return;
     const QTransform flip = grid == PixelGrid::Edges ? EdgeFlip(surface->height) : CentreFlip(surface->height);
     if (surface->painter) {
         QPainter& painter = *surface->painter;
         painter.save();
-        painter.setTransform(toDevice * ps.view * flip);
+        painter.setTransform(toDevice * flip);
         paint(painter);
         painter.restore();
         return;
@@ -67,7 +69,7 @@ void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid
         // draws them; finer images smooth them.
         painter.setRenderHint(QPainter::Antialiasing, surface->image.devicePixelRatio() > 1);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setTransform(toDevice * ps.view * flip);
+        painter.setTransform(toDevice * flip);
         paint(painter);
     }
     if (surface->changed)

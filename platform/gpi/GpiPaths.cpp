@@ -41,8 +41,8 @@ LONG GpiStrokePath(HPS hps, LONG idPath, ULONG)
     const LONG width = ps->lineWidthGeom;
     if (pmtest::JournalEntry* entry = Record(*ps, "stroke", ps->color, path.points))
         entry->lineWidth = width;
-    const double half = width > 1 ? width / 2.0 : 0.5;
-    Accumulate(*ps, path.shape.boundingRect().adjusted(-half, -half, half, half));
+    const double halfWidth = width > 0 ? width / 2.0 : 0.5;
+    AddBoundary(*ps, path.shape.boundingRect().adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth));
     // Hard-edged, the nudge settles which pixels on the edges of the line are
     // in: half its width above and below the points' row, its ends at the
     // points' columns. Smoothed, a line of even width is put on pixel edges.

@@ -50,17 +50,18 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
         = Record(ps, "text", color, {RoundPoint(ToDevice(ps, start)), RoundPoint(ToDevice(ps, end))})) {
         entry->text = unicode.toStdString();
         entry->font = font.face;
-        entry->fontSize = font.pixelSize;
+        entry->fontSize = font.pixelSize * TransformScale(ps.defaultView);
         entry->angle = BaselineAngle(ps.model);
     }
-    Accumulate(ps, ps.model.mapRect(QRectF(QPointF(start.x, double(start.y) - font.descender),
-                                           QPointF(start.x + advance, double(start.y) + font.ascender))));
+    // The box of the text is its advance, from the descender to the ascender.
+    AddBoundary(ps, ps.model.mapRect(QRectF(QPointF(start.x, double(start.y) - font.descender),
+                                            QPointF(double(start.x) + advance, double(start.y) + font.ascender))));
     // Glyphs are laid out with y downward from the start on the baseline.
     const QTransform toDevice = QTransform::fromScale(1, -1) * QTransform::fromTranslate(start.x, start.y) * ps.model;
     PaintOnSurface(ps, toDevice, PixelGrid::Edges, [&](QPainter& painter) {
         if (clip) {
             const QTransform glyphs = painter.transform();
-            painter.setTransform(ps.model * ps.view * EdgeFlip(ps.surface()->height));
+            painter.setTransform(ps.model * EdgeFlip(ps.surface()->height));
             painter.setClipRect(*clip);
             painter.setTransform(glyphs);
         }

@@ -125,6 +125,54 @@ BOOL GpiRotate(HPS hps, MATRIXLF* pmatlfArray, LONG lOptions, FIXED fxAngle, con
     return TRUE;
 }
 
+BOOL GpiScale(HPS hps, MATRIXLF* pmatlfArray, LONG lOptions, const FIXED* afxScale, const POINTL* pptlCenter)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || !pmatlfArray || !afxScale || !ValidOptions(lOptions))
+        return FALSE;
+    if (lOptions != TRANSFORM_REPLACE && !Affine(*pmatlfArray))
+        return FALSE;
+    const double px = pptlCenter ? pptlCenter->x : 0;
+    const double py = pptlCenter ? pptlCenter->y : 0;
+    const QTransform scaling = QTransform::fromTranslate(-px, -py)
+                               * QTransform::fromScale(afxScale[0] / 65536.0, afxScale[1] / 65536.0)
+                               * QTransform::fromTranslate(px, py);
+    const QTransform given = lOptions == TRANSFORM_REPLACE ? QTransform() : ToTransform(*ps, *pmatlfArray);
+    *pmatlfArray = HandOut(*ps, Combine(given, scaling, lOptions == TRANSFORM_REPLACE ? TRANSFORM_ADD : lOptions));
+    return TRUE;
+}
+
+BOOL GpiTranslate(HPS hps, MATRIXLF* pmatlfArray, LONG lOptions, const POINTL* pptlTranslation)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || !pmatlfArray || !pptlTranslation || !ValidOptions(lOptions))
+        return FALSE;
+    if (lOptions != TRANSFORM_REPLACE && !Affine(*pmatlfArray))
+        return FALSE;
+    const QTransform translation = QTransform::fromTranslate(pptlTranslation->x, pptlTranslation->y);
+    const QTransform given = lOptions == TRANSFORM_REPLACE ? QTransform() : ToTransform(*ps, *pmatlfArray);
+    *pmatlfArray
+        = HandOut(*ps, Combine(given, translation, lOptions == TRANSFORM_REPLACE ? TRANSFORM_ADD : lOptions));
+    return TRUE;
+}
+
+BOOL GpiSetDefaultViewMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, LONG lOptions)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || lCount < 0 || lCount > MatrixElements || (lCount > 0 && !pmatlfArray) || !ValidOptions(lOptions))
+        return FALSE;
+    MATRIXLF m = IdentityMatrix;
+    for (LONG i = 0; i < lCount; ++i)
+        Element(m, i) = Get(*pmatlfArray, i);
+    if (!Affine(m))
+        return FALSE;
+    // The identity given by a count of 0 is exact, whatever was handed out.
+    const QTransform given = lCount == 0 ? QTransform() : ToTransform(*ps, m);
+    ps->defaultView = Combine(ps->defaultView, given, lOptions);
+    ps->model = ps->modelTransform * ps->defaultView;
+    return TRUE;
+}
+
 BOOL GpiSetModelTransformMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, LONG lOptions)
 {
     PresentationSpace* ps = SpaceFromHandle(hps);
@@ -136,7 +184,8 @@ BOOL GpiSetModelTransformMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArra
         Element(m, i) = Get(*pmatlfArray, i);
     if (!Affine(m))
         return FALSE;
-    ps->model = Combine(ps->model, ToTransform(*ps, m), lOptions);
+    ps->modelTransform = Combine(ps->modelTransform, ToTransform(*ps, m), lOptions);
+    ps->model = ps->modelTransform * ps->defaultView;
     return TRUE;
 }
 
@@ -145,22 +194,8 @@ BOOL GpiQueryModelTransformMatrix(HPS hps, LONG lCount, MATRIXLF* pmatlfArray)
     PresentationSpace* ps = SpaceFromHandle(hps);
     if (!ps || lCount < 0 || lCount > MatrixElements || (lCount > 0 && !pmatlfArray))
         return FALSE;
-    MATRIXLF m = HandOut(*ps, ps->model);
+    MATRIXLF m = HandOut(*ps, ps->modelTransform);
     for (LONG i = 0; i < lCount; ++i)
         Element(*pmatlfArray, i) = Get(m, i);
-    return TRUE;
-}
-
-BOOL GpiSetDefaultViewMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, LONG lOptions)
-{
-    PresentationSpace* ps = SpaceFromHandle(hps);
-    if (!ps || lCount != MatrixElements || !pmatlfArray || lOptions != TRANSFORM_REPLACE || !Affine(*pmatlfArray))
-        return FALSE;
-    const MATRIXLF& m = *pmatlfArray;
-    const QTransform view(m.fxM11 / 65536.0, m.fxM12 / 65536.0, m.fxM21 / 65536.0, m.fxM22 / 65536.0, double(m.lM31),
-                          double(m.lM32));
-    if (!view.isInvertible())
-        return FALSE;
-    ps->view = view;
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win/ExitList.h"
+#include "platform/win/ModalLoop.h"
 #include "platform/pmdos.h"
 #include "platform/pmtest.h"
 
@@ -16,13 +17,22 @@ std::vector<PFNEXITLIST>& Routines()
 
 bool Ran = false;
 int Armed = 0;
+bool Finishing = false;
 
 void RunAtExit()
 {
+    // An exit from inside the event processing is the toolkit's own.
+    if (InsideEventProcessing())
+        Finishing = true;
     RunExitList(0);
 }
 
 }  // namespace
+
+bool ToolkitFinishing()
+{
+    return Finishing;
+}
 
 void RunExitList(ULONG termCode)
 {

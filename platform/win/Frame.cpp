@@ -48,7 +48,7 @@ void ShowTitle(Window& titleBar)
     if (!frame || !frame->widget)
         return;
     if (frame->widget->isWindow())
-        frame->widget->setWindowTitle(FromCp437(titleBar.text.c_str()));
+        frame->widget->setWindowTitle(ShownText(titleBar));
     else
         frame->widget->update();
 }

@@ -51,7 +51,8 @@ void FrameWidget::paintEvent(QPaintEvent*)
     if (!w)
         return;
     BlitSurface(*w, *this);
-    if (isWindow() || IsDialog(*w))
+    // A dialog inside another window (a notebook page) draws only its title bar.
+    if (isWindow() || (IsDialog(*w) && FrameTitleHeight(*w) == 0))
         return;
     const int border = FrameBorder(*w);
     const int title = FrameTitleHeight(*w);
@@ -66,7 +67,7 @@ void FrameWidget::paintEvent(QPaintEvent*)
         painter.fillRect(bar, palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
         painter.setPen(palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText));
         const Window* titleBar = WindowFromHandle(WinWindowFromID(hwnd, FID_TITLEBAR));
-        const QString text = titleBar ? FromCp437(titleBar->text.c_str()) : QString();
+        const QString text = titleBar ? ShownText(*titleBar) : QString();
         painter.drawText(bar, Qt::AlignCenter, painter.fontMetrics().elidedText(text, Qt::ElideRight, bar.width() - 4));
     }
 }

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QScreen>
+#include <csignal>
 #include <deque>
 
 #include "platform/pmtest.h"
@@ -103,12 +104,20 @@ void SetProgramArguments(int* argc, char** argv)
     ProgramArgv = argv;
 }
 
+bool InsideEventProcessing()
+{
+    return LoopDepth > 0;
+}
+
 HAB WinInitialize(ULONG)
 {
     if (pmtest::ShouldFail("WinInitialize"))
         return 0;
     if (Initialized)
         return TheAnchorBlock;
+    // A write past the file size limit then fails with EFBIG, which the file
+    // services report, instead of ending the process.
+    signal(SIGXFSZ, SIG_IGN);
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "quizzle";
@@ -146,9 +155,11 @@ BOOL WinTerminate(HAB hab)
     Queue().clear();
     QueueExists = false;
     ForgetRegisteredClasses();
-    ResetPointer();
-    if (QCoreApplication::instance())
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!ToolkitFinishing()) {
+        ResetPointer();
+        if (QCoreApplication::instance())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The Qt application stays for the rest of the process: the exit list
     // calls this while the process ends, when Qt can no longer be torn down,
     // and a later WinInitialize takes it up again.

@@ -7,3 +7,6 @@
 // WM_QUIT arrived first (it stays queued for the outer loop) or the window
 // system is gone.
 bool RunLoopUntil(const std::function<bool()>& done);
+
+// True while the toolkit is processing events for a message loop.
+bool InsideEventProcessing();

@@ -8,6 +8,7 @@
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/text/Text.h"
+#include "platform/win/ExitList.h"
 #include "platform/win/Frame.h"
 #include "platform/win/HelpHook.h"
 #include "platform/win/Painting.h"
@@ -137,7 +138,8 @@ void DestroyWindowTree(HWND hwnd)
     if (!w || w->destroying)
         return;
     w->destroying = true;
-    if (w->widget)
+    const bool keepWidgets = ToolkitFinishing();
+    if (w->widget && !keepWidgets)
         w->widget->hide();
     WinSendMsg(hwnd, WM_DESTROY, nullptr, nullptr);
 
@@ -153,9 +155,11 @@ void DestroyWindowTree(HWND hwnd)
 
     w = WindowFromHandle(hwnd);
     Unlink(*w);
-    if (w->windowDC)
+    // With the toolkit finishing, its widgets and images are left to the
+    // process's end.
+    if (w->windowDC && !keepWidgets)
         DestroySurfaceDC(w->windowDC);
-    if (QWidget* widget = w->widget.data()) {
+    if (QWidget* widget = w->widget.data(); widget && !keepWidgets) {
         widget->setProperty("pmhwnd", QVariant());
         widget->deleteLater();
     }
@@ -306,23 +310,39 @@ void ShowWindowText(Window& w)
         button->setText(MnemonicText(w.text));
 }
 
-BOOL WinSetWindowText(HWND hwnd, PCSZ pszText)
+QString ShownText(const Window& w)
+{
+    return w.textIsUtf8 ? QString::fromUtf8(w.text) : FromCp437(w.text.c_str());
+}
+
+BOOL WinSetWindowTextCp(HWND hwnd, ULONG cp, PCSZ pszText)
 {
     Window* w = WindowFromHandle(hwnd);
     if (!w) {
         SetLastError(PMERR_INVALID_HWND);
         return FALSE;
     }
+    if (cp != CP_PC437 && cp != CP_UTF8) {
+        SetLastError(PMERR_INVALID_PARAMETER);
+        return FALSE;
+    }
     w->text = pszText ? pszText : "";
+    w->textIsUtf8 = cp == CP_UTF8;
     // A frame's text is its title bar's.
     if (IsClass(*w, WC_FRAME)) {
         if (Window* title = WindowFromHandle(WinWindowFromID(hwnd, FID_TITLEBAR))) {
             title->text = w->text;
+            title->textIsUtf8 = w->textIsUtf8;
             ShowWindowText(*title);
         }
     }
     ShowWindowText(*w);
     return TRUE;
+}
+
+BOOL WinSetWindowText(HWND hwnd, PCSZ pszText)
+{
+    return WinSetWindowTextCp(hwnd, CP_PC437, pszText);
 }
 
 LONG WinQueryWindowText(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer)

@@ -50,6 +50,7 @@ struct Window {
     USHORT id = 0;
     ULONG style = 0;           // WS_ and class styles; WS_VISIBLE is kept in step with the widget
     std::string text;          // code page 437 bytes
+    bool textIsUtf8 = false;   // set by WinSetWindowTextCp for names from outside the program
     PRESPARAMS pres{};         // font and foreground colour given at creation (font text copied below)
     std::string presFont;
 
@@ -118,3 +119,6 @@ void DeliverPaint(Window& w);         // sends WM_PAINT now if the window is inv
 ULONG RunModalLoop(Window& w);
 
 void SetLastError(ERRORID error);
+
+// A window's text as it is shown: decoded from its code page.
+QString ShownText(const Window& w);

@@ -3,11 +3,28 @@
 #include <QKeyEvent>
 
 #include "platform/pmwin.h"
+#include "platform/win/Frame.h"
 #include "platform/win/HelpHook.h"
 #include "platform/win/Painting.h"
 #include "platform/win/Window.h"
 
 namespace {
+
+// F1 asks the dialog that holds the focus for help, as its Help button does,
+// so that a dialog that answers help requests itself gives its own panel;
+// the others pass the request on to the help manager's context help.
+bool AskDialogForHelp(HWND from)
+{
+    for (const Window* w = WindowFromHandle(from); w; w = WindowFromHandle(w->parent)) {
+        if (IsDialog(*w)) {
+            const Window* focus = WindowFromHandle(from);
+            const USHORT id = focus ? static_cast<USHORT>(focus->id) : 0;
+            WinSendMsg(w->handle, WM_HELP, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+            return true;
+        }
+    }
+    return false;
+}
 
 class WidgetWatch : public QObject {
 public:
@@ -24,7 +41,7 @@ public:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
                 const Window* w = WindowFromWidget(widget);
                 const HWND focus = WinQueryFocus(HWND_DESKTOP);
-                if (w && HelpForWindow(focus ? focus : w->handle))
+                if (w && (AskDialogForHelp(focus ? focus : w->handle) || HelpForWindow(focus ? focus : w->handle)))
                     return true;
             }
             break;

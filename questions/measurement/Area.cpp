@@ -79,7 +79,8 @@ LONG DrawAreaCircle(HPS hps)
     AnswerReal = static_cast<double>(s.Radius) * s.Radius * 3.14;
 
     CHAR text[96];
-    DrawMeasurementQuestion(hps, AreaQuestion);
+    const LONG lift = s.Given == 0 ? ThirdLineLift(hps) : 0;
+    DrawMeasurementQuestion(hps, AreaQuestion, lift);
     if (s.Given == 0)
         std::snprintf(text, sizeof(text), "The diameter is %d%s, use \xE3 = 3.14", 2 * s.Radius, unit.Abbreviation);
     else
@@ -97,7 +98,7 @@ LONG DrawAreaCircle(HPS hps)
                                            "where r is the radius of the circle."};
     // A given radius needs no halving, so its explanation starts one line on.
     if (s.Given == 0)
-        DrawMeasurementAnswer(hps, text, explanation, 3);
+        DrawMeasurementAnswer(hps, text, explanation, 3, lift);
     else
         DrawMeasurementAnswer(hps, text, explanation + 1, 2);
     return 0;

@@ -43,19 +43,26 @@ void DrawVerticalDimension(HPS hps, LONG y1, LONG y2, LONG x)
     Segment(hps, x, y2, x - 10, y2);
 }
 
-void DrawMeasurementQuestion(HPS hps, PCSZ question)
+void DrawMeasurementQuestion(HPS hps, PCSZ question, LONG lift)
 {
     GpiSetColor(hps, CLR_BLACK);
-    DrawTextAt(hps, 100, 4 * CharHeight, question);
+    DrawTextAt(hps, 100, 4 * CharHeight + lift, question);
 }
 
-void DrawMeasurementAnswer(HPS hps, PCSZ answer, const PCSZ* explanation, LONG lines)
+void DrawMeasurementAnswer(HPS hps, PCSZ answer, const PCSZ* explanation, LONG lines, LONG lift)
 {
     GpiSetColor(hps, CLR_RED);
-    DrawTextAt(hps, 100, 3 * CharHeight, answer);
+    DrawTextAt(hps, 100, 3 * CharHeight + lift, answer);
     GpiSetColor(hps, CLR_BLUE);
     for (LONG i = 0; i < lines; i++)
-        DrawTextAt(hps, 100, (2 - i) * CharHeight, explanation[i]);
+        DrawTextAt(hps, 100, (2 - i) * CharHeight + lift, explanation[i]);
+}
+
+LONG ThirdLineLift(HPS hps)
+{
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    return metrics.lMaxDescender;
 }
 
 static void DrawLength(HPS hps, LONG x, LONG y, PCSZ format, LONG length, PCSZ ab)

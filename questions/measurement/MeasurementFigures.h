@@ -23,8 +23,11 @@ void DrawVerticalDimension(HPS hps, LONG y1, LONG y2, LONG x);
 // The question in black at (100, 4 x CharHeight); the answer in red at
 // (100, 3 x CharHeight) and the explanation lines in blue below it, one
 // CharHeight apart.
-void DrawMeasurementQuestion(HPS hps, PCSZ question);
-void DrawMeasurementAnswer(HPS hps, PCSZ answer, const PCSZ* explanation, LONG lines);
+void DrawMeasurementQuestion(HPS hps, PCSZ question, LONG lift = 0);
+void DrawMeasurementAnswer(HPS hps, PCSZ answer, const PCSZ* explanation, LONG lines, LONG lift = 0);
+// A third explanation line stands on the window's bottom edge; rows raised by
+// this much keep its descenders inside the window.
+LONG ThirdLineLift(HPS hps);
 
 // The blue box 2 x width wide and 2 x length high, the width marked below
 // it and the length to its right, all turned by -rotation degrees.

@@ -109,7 +109,10 @@ void GenerateSubtraction(const OperationKind& k, FractionQuestionRecord& q)
             ++draws;
         } while (bound == 0 && draws < FractionMaxDraws);
         const LONG maxC = Field(k.maxC);
-        const LONG c = RandomInRange(Field(k.minC), maxC < bound ? maxC : bound);
+        const LONG highC = maxC < bound ? maxC : bound;
+        // With no subtrahend in the range within the bound, the largest one
+        // within it keeps the difference at 0 or more.
+        const LONG c = Field(k.minC) > highC ? (highC > 0 ? highC : 0) : RandomInRange(Field(k.minC), highC);
         q.FirstFraction = {0, a, b};
         q.SecondFraction = {0, c, d};
         FractionNormalize(q.FirstFraction);

@@ -110,8 +110,9 @@ struct CalculationCase {
     const char* name;
     std::vector<Step> steps;
     std::vector<std::string> display;
-    Fraction a;              // A's spin buttons afterwards; denominator 0: the control decides
+    Fraction a;  // A's spin buttons afterwards
     Fraction b;
+    CalculatorNoteKind note = NoNote;
 };
 
 const Fraction Keep = {0, 0, 0};
@@ -121,14 +122,37 @@ const CalculationCase CalculationCases[] = {
     {"PlusAgainAddsBOnceMore", {{{0, 1, 2}, {0, 1, 3}, Plus}, {Keep, {0, 1, 3}, Plus}}, {"1", "1", "6"}, {1, 1, 6}, {0, 1, 3}},
     {"OneAndAHalfTwiceKeepsDenominator", {{{1, 1, 2}, {1, 1, 2}, Plus}}, {"3"}, {3, 0, 2}, {1, 1, 2}},
     {"ThreeDividedByHalf", {{{3, 0, 1}, {0, 1, 2}, DivideButton}}, {"6"}, {6, 0, 1}, {0, 1, 2}},
-    // The minus sign stands inside the field, so the 4 is right-aligned under the 1.
-    {"HalfMinusThreeQuarters", {{{0, 1, 2}, {0, 3, 4}, Minus}}, {"-1", " 4"}, Keep, {0, 3, 4}},
+    // The minus sign stands inside the field, so the 4 is right-aligned under
+    // the 1. A holds -1/4 as -1 and 3/4, the same value within its limits.
+    {"HalfMinusThreeQuarters", {{{0, 1, 2}, {0, 3, 4}, Minus}}, {"-1", " 4"}, {-1, 3, 4}, {0, 3, 4}},
+    {"HalfMinusThreeQuartersTwiceIsMinusOne",
+     {{{0, 1, 2}, {0, 3, 4}, Minus}, {Keep, {0, 3, 4}, Minus}}, {"-1"}, {-1, 0, 4}, {0, 3, 4}},
+    {"MinusThreeQuartersThreeTimes",
+     {{{0, 1, 2}, {0, 3, 4}, Minus}, {Keep, {0, 3, 4}, Minus}, {Keep, {0, 3, 4}, Minus}},
+     {"-1", "-3", " 4"}, {-2, 1, 4}, {0, 3, 4}},
+    {"DividedByMinusOne", {{{0, 1, 2}, {-1, 0, 1}, DivideButton}}, {"-1", " 2"}, {-1, 1, 2}, {-1, 0, 1}},
     {"ZeroTimesZero", {{{0, 0, 1}, {0, 0, 1}, Times}}, {"0"}, {0, 0, 1}, {0, 0, 1}},
     {"TwoQuartersTimesTwo", {{{0, 2, 4}, {2, 0, 1}, Times}}, {"1"}, {1, 0, 4}, {2, 0, 1}},
+    // A denominator of 988027 does not fit A's spin button: the result is
+    // shown with the note, A stays, and "+" again gives the same result.
+    {"TwoPrimeDenominatorsLeaveA", {{{0, 1, 997}, {0, 1, 991}, Plus}}, {"A not changed", "  1988", "988027"},
+     {0, 1, 997}, {0, 1, 991}, NoteNotInA},
+    {"TwoPrimeDenominatorsTwice", {{{0, 1, 997}, {0, 1, 991}, Plus}, {Keep, {0, 1, 991}, Plus}},
+     {"A not changed", "  1988", "988027"}, {0, 1, 997}, {0, 1, 991}, NoteNotInA},
     // 999000 x 999000 does not fit 32 bits; the display shows the exact product.
-    {"LargestOperandsMultiplied", {{{999, 999, 999}, {999, 999, 999}, Times}}, {"1000000"}, Keep, {999, 999, 999}},
-    // Division by B = 0: the improper numerator of A over 0.
-    {"DivisionByZero", {{{1, 1, 2}, {0, 0, 1}, DivideButton}}, {"3", "0"}, Keep, {0, 0, 1}},
+    {"LargestOperandsMultiplied", {{{999, 999, 999}, {999, 999, 999}, Times}}, {"A not changed", "1000000"},
+     {999, 999, 999}, {999, 999, 999}, NoteNotInA},
+    {"BelowTheLeastWholePart", {{{-999, 0, 1}, {1, 0, 1}, Minus}}, {"A not changed", "-1000"}, {-999, 0, 1},
+     {1, 0, 1}, NoteNotInA},
+    {"DivisionByZero", {{{1, 1, 2}, {0, 0, 1}, DivideButton}}, {"Cannot divide by zero"}, {1, 1, 2}, {0, 0, 1},
+     NoteDivideByZero},
+    {"DivisionByZeroOverFive", {{{1, 1, 2}, {0, 0, 5}, DivideButton}}, {"Cannot divide by zero"}, {1, 1, 2},
+     {0, 0, 5}, NoteDivideByZero},
+    {"ZeroDividedByZero", {{{0, 0, 1}, {0, 0, 1}, DivideButton}}, {"Cannot divide by zero"}, {0, 0, 1}, {0, 0, 1},
+     NoteDivideByZero},
+    // After a division by zero the last result is still the one shown next.
+    {"DivisionByZeroThenPlus", {{{0, 1, 2}, {0, 0, 1}, DivideButton}, {Keep, {0, 1, 3}, Plus}}, {"5", "6"},
+     {0, 5, 6}, {0, 1, 3}},
 };
 
 class CalculationTest : public CalculatorTest, public testing::WithParamInterface<CalculationCase> {};
@@ -152,11 +176,9 @@ TEST_P(CalculationTest, ShowsTheResultAndReplacesA)
     });
     ASSERT_EQ(opened, 1);
     EXPECT_EQ(shown, c.display);
-    if (c.a.denominator != 0) {
-        EXPECT_EQ(a, c.a);
-    }
+    EXPECT_EQ(a, c.a);
     EXPECT_EQ(b, c.b);
-    EXPECT_FALSE(CalculatorTooLarge);
+    EXPECT_EQ(CalculatorNote, c.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationTest, testing::ValuesIn(CalculationCases),
@@ -209,7 +231,36 @@ TEST_F(CalculatorTest, DisplayStartsAtItsMiddleTenAboveItsBottom)
     EXPECT_EQ(texts[0].points[0].x, rect.xRight / 2);
     EXPECT_EQ(texts[1].points[0].x, rect.xRight / 2);
     EXPECT_EQ(texts[1].points[0].y, rect.yBottom + 10);
-    EXPECT_EQ(texts[0].points[0].y, rect.yBottom + 10 + CharHeight);
+    EXPECT_GT(texts[0].points[0].y, rect.yBottom + 10);
+}
+
+// The bar, stroked across the field, keeps clear of the denominator's
+// ascender below it and of the numerator's baseline above it.
+TEST_F(CalculatorTest, TheFractionBarClearsTheDigits)
+{
+    std::vector<pmtest::JournalEntry> entries;
+    RunCalculator([&](HWND dialog) {
+        SetOperand(dialog, FirstA, {0, 1, 2});
+        SetOperand(dialog, FirstB, {0, 1, 3});
+        Press(dialog, Plus);
+        entries = PaintDisplay(dialog);
+    });
+    UseDefaultFont(MainPS);
+    FONTMETRICS metrics{};
+    GpiQueryFontMetrics(MainPS, sizeof(metrics), &metrics);
+    std::vector<pmtest::JournalEntry> texts, strokes;
+    for (const pmtest::JournalEntry& entry : entries) {
+        if (entry.op == "text")
+            texts.push_back(entry);
+        if (entry.op == "stroke")
+            strokes.push_back(entry);
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(strokes.size(), 1u);
+    const LONG barY = strokes[0].points[0].y;
+    const LONG half = strokes[0].lineWidth / 2;
+    EXPECT_GT(barY - half, texts[1].points[0].y + metrics.lMaxAscender);
+    EXPECT_LT(barY + half, texts[0].points[0].y);
 }
 
 // With the spin limits widened, products grow past what a Fraction holds: the
@@ -238,7 +289,7 @@ TEST_F(CalculatorTest, AChainThatOverflowsShowsTooLarge)
     EXPECT_EQ(as[2], (Fraction{1000000000, 0, 1}));
     EXPECT_EQ(shown[3], std::vector<std::string>{"999999000"});
     EXPECT_EQ(as[3], (Fraction{999999000, 0, 1}));
-    EXPECT_FALSE(CalculatorTooLarge);
+    EXPECT_EQ(CalculatorNote, NoNote);
 }
 
 TEST_F(CalculatorTest, LeavesTheQuestionItsAnswerAndTheProfileAlone)

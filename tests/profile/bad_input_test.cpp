@@ -297,13 +297,17 @@ TEST_F(BadInputTest, SaveAsIntoAReadOnlyFolderShowsMessage4)
     ExpectNothingLost();
 }
 
-TEST_F(BadInputTest, SaveAsRefusedAtOpeningShowsMessage4)
+// A new file is only made together with its bytes, so an existing one is
+// what the opening can refuse.
+TEST_F(BadInputTest, SaveAsOverAFileRefusedAtOpeningShowsMessage4)
 {
+    const Bytes other(600, 0x33);
+    WriteFile(Path("other.prf"), other);
     pmtest::FailCall("DosOpen", 1);
-    ChooseFile(Path("new.prf"));
+    ChooseFile(Path("other.prf"));
     SaveProfileAs();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
-    EXPECT_FALSE(std::filesystem::exists(Path("new.prf")));
+    EXPECT_EQ(ReadFile(Path("other.prf")), other);
     ExpectNothingLost();
 }
 
@@ -368,17 +372,17 @@ TEST_F(BadInputTest, AFullDiskShowsMessage22AndLeavesTheOldFileWhole)
     EXPECT_EQ(ReadFile(previous), ProfileBytes());
 }
 
-TEST_F(BadInputTest, AFolderThatTurnedReadOnlyShowsMessage22AndLeavesTheFile)
+// The file itself may still be written, so it is, where it lies.
+TEST_F(BadInputTest, AFolderThatTurnedReadOnlyStillTakesTheSave)
 {
     if (RunningAsRoot()) {
         GTEST_SKIP() << "folder permissions do not bind root";
     }
-    Bytes onDisk = ReadFile(previous);
     ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
     SaveProfile();
     chmod(folder.c_str(), 0700);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error writing file."});
-    EXPECT_EQ(ReadFile(previous), onDisk);
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(ReadFile(previous), ProfileBytes());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QWidget>
 #include <climits>
 #include <sys/stat.h>
 
@@ -370,24 +372,58 @@ TEST_F(ProfileTest, TitleShowsALongPathWhole)
 
 namespace {
 
-// File names are UTF-8; the title shows each character in its code page 437 form.
-TEST_F(ProfileTest, TitleShowsAccentedNamesInTheTitlesCodePage)
+// The main window's title as the window system shows it.
+QString QGuiTitle()
 {
-    std::string path = Path("Zo\xC3\xAB \xC3\x87\xC3\xA9line \xE2\x82\xAC.prf");  // "Zoë Céline €.prf"
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle().startsWith("Quizzle - ")) {
+            return widget->windowTitle();
+        }
+    }
+    return {};
+}
+
+// File names are UTF-8; the title shows them as the file system spells them,
+// also characters that code page 437 lacks.
+TEST_F(ProfileTest, TitleShowsAccentedNamesAsTheFileSystemSpellsThem)
+{
+    std::string path = Path("Zo\xC3\xAB \xC3\x87\xC3\xA9line \xE2\x82\xAC \xE6\x97\xA5.prf");  // "Zoë Céline € 日.prf"
     ChooseFile(path);
     SaveProfileAs();
     EXPECT_EQ(ReadFile(path).size(), 536u);
     EXPECT_STREQ(CurrentFileName, path.c_str());
-    EXPECT_EQ(Title(), "Quizzle - " + folder + "/Zo\x89 \x80\x82line ?.prf");
+    EXPECT_EQ(Title(), "Quizzle - " + path);
+    EXPECT_EQ(QGuiTitle(), QString::fromUtf8("Quizzle - " + path));
 }
 
-TEST_F(ProfileTest, TitleShowsBytesThatAreNoCharacterAsQuestionMarks)
+TEST_F(ProfileTest, TitleShowsBytesThatAreNoCharacterAsReplacementCharacters)
 {
     std::string path = Path("bad\xFF\xC3name.prf");
     ChooseFile(path);
     SaveProfileAs();
     EXPECT_EQ(ReadFile(path).size(), 536u);
-    EXPECT_EQ(Title(), "Quizzle - " + folder + "/bad??name.prf");
+    EXPECT_EQ(Title(), "Quizzle - " + path);
+    EXPECT_EQ(QGuiTitle(), QString::fromUtf8("Quizzle - " + folder + "/bad\xEF\xBF\xBD\xEF\xBF\xBDname.prf"));
+}
+
+// The file-exists question takes the title as its caption, spelled the same.
+TEST_F(ProfileTest, AMessageBoxCaptionShowsTheUnicodeName)
+{
+    std::string path = Path("\xE6\x97\xA5.prf");
+    ChooseFile(path);
+    SaveProfileAs();
+    ChooseFile(path);
+    AnswerBox(MBID_CANCEL);
+    SaveProfileAs();
+    const std::vector<const pmtest::ModalRequest*> boxes = RequestsOf(pmtest::ModalRequest::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->caption, "Quizzle - " + path);
+}
+
+TEST_F(ProfileTest, TheNewStudentTitleKeepsItsOwnTexts)
+{
+    NewProfile();
+    EXPECT_EQ(QGuiTitle(), QString("Quizzle - New Student"));
 }
 
 }  // namespace

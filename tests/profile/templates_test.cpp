@@ -94,7 +94,8 @@ TEST_P(PageTemplateTest, HasItsTitleSizeAndHelpButton)
     EXPECT_STREQ(dialog->pszTitle, page.title);
     EXPECT_EQ(dialog->cx, page.cx);
     EXPECT_EQ(dialog->cy, page.cy);
-    EXPECT_EQ(dialog->flCreateFlags, 0u);  // no frame of its own: the notebook page is its border
+    // A title bar and no border of its own: the notebook page is its border.
+    EXPECT_EQ(dialog->flCreateFlags, FCF_TITLEBAR);
     EXPECT_FALSE(dialog->flStyle & WS_VISIBLE);
 
     const DLGCONTROL* help = FindControl(*dialog, 3);

@@ -235,6 +235,52 @@ TEST_F(FractionQuestionTest, SubtractionDrawsAgainWhileTheBoundIsZero)
     EXPECT_EQ(TeacherTexts(), std::vector<std::string>{"0"});
 }
 
+// Ranges that admit no subtrahend within the bound d x a / b: the question
+// still never has a negative difference.
+struct NoSubtrahendCase {
+    const char* name;
+    USHORT mixed;
+    LONG minA, maxA, minB, maxB, minC, maxC, minD, maxD;
+};
+
+const NoSubtrahendCase NoSubtrahendCases[] = {
+    {"MinCFiveSmallDenominators", 0, 1, 9, 2, 6, 5, 9, 2, 6},
+    {"MinCFiveMixed", 1, 1, 3, 2, 4, 5, 9, 2, 4},
+    {"MinCAboveMaxC", 0, 1, 9, 2, 9, 8, 3, 2, 9},
+    {"NegativeMaxC", 0, 1, 9, 2, 9, 1, -3, 2, 9},
+};
+
+class NoSubtrahendTest : public FractionQuestionTest, public testing::WithParamInterface<NoSubtrahendCase> {};
+
+TEST_P(NoSubtrahendTest, DifferencesAreZeroOrMore)
+{
+    const NoSubtrahendCase& c = GetParam();
+    StudentProfile.FracSubMixed = c.mixed;
+    StudentProfile.FracSubMinA = c.minA;
+    StudentProfile.FracSubMaxA = c.maxA;
+    StudentProfile.FracSubMinB = c.minB;
+    StudentProfile.FracSubMaxB = c.maxB;
+    StudentProfile.FracSubMinC = c.minC;
+    StudentProfile.FracSubMaxC = c.maxC;
+    StudentProfile.FracSubMinD = c.minD;
+    StudentProfile.FracSubMaxD = c.maxD;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        QuizzleSeed(seed);
+        Ask(510, false);
+        const FractionQuestionRecord& q = State();
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << q.FirstFraction << " - " << q.SecondFraction
+                                        << " = " << q.FractionAnswer);
+        EXPECT_GE(CompareValues(q.FirstFraction, q.SecondFraction), 0);
+        EXPECT_GE(CompareValues(q.FractionAnswer, {0, 0, 1}), 0);
+        EXPECT_GE(q.SecondFraction.numerator, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, NoSubtrahendTest, testing::ValuesIn(NoSubtrahendCases),
+                         [](const testing::TestParamInfo<NoSubtrahendCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 struct CompareCase {
     const char* name;
     LONG minA, b, minC, d;

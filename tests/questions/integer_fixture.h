@@ -12,6 +12,11 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        // Room for the widest and tallest workings, so that the drawer's own
+        // layout is seen rather than the paint's fitting of it to the window.
+        SizeClient(1600, 1200);
+        // A resize of the start may still arrive after it; sizing again settles it.
+        SizeClient(1600, 1200);
         const DrawerMetrics metrics = IntegerDrawerMetrics();
         ch = metrics.ch;
         cw = metrics.cw;

@@ -1,4 +1,10 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 #include <ostream>
 
@@ -63,15 +69,107 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNoLeftovers)
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-TEST_F(ReplaceFileTest, AReadOnlyFolderRefusesAndKeepsTheOldFile)
+ino_t InodeOf(const std::string& path)
+{
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_ino;
+}
+
+std::string Tailed(size_t size)
+{
+    std::string old(size, 'o');
+    for (size_t i = 0; i < old.size(); ++i)
+        old[i] = static_cast<char>('a' + i % 26);
+    return old;
+}
+
+TEST_F(ReplaceFileTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
 {
     if (Privileged())
         GTEST_SKIP() << "permissions do not bind a privileged user";
-    const std::string old(1000, 'o');
+    const std::string old = Tailed(1000);
     Write("f.prf", old);
+    const ino_t inode = InodeOf(Path("f.prf"));
     chmod(folder.c_str(), 0500);
-    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), NO_ERROR);
     chmod(folder.c_str(), 0700);
+    EXPECT_EQ(Read("f.prf"), Image + old.substr(536));
+    EXPECT_EQ(InodeOf(Path("f.prf")), inode);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(ReplaceFileTest, AHardLinkedFileIsWrittenInPlaceUnderBothNames)
+{
+    const std::string old = Tailed(700);
+    Write("f.prf", old);
+    ASSERT_EQ(link(Path("f.prf").c_str(), Path("g.prf").c_str()), 0);
+    EXPECT_EQ(DosReplaceFile(Path("g.prf").c_str(), Image.data(), 536), NO_ERROR);
+    EXPECT_EQ(Read("f.prf"), Image + old.substr(536));
+    EXPECT_EQ(InodeOf(Path("f.prf")), InodeOf(Path("g.prf")));
+    EXPECT_EQ(EntryCount(), 2u);
+}
+
+TEST_F(ReplaceFileTest, AFailedWriteInPlaceLeavesTheOldBytes)
+{
+    const std::string old = Tailed(700);
+    Write("f.prf", old);
+    ASSERT_EQ(link(Path("f.prf").c_str(), Path("g.prf").c_str()), 0);
+    pmtest::FailCall("DosReplaceFile", 1);
+    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), ERROR_WRITE_FAULT);
+    EXPECT_EQ(Read("f.prf"), old);
+}
+
+TEST_F(ReplaceFileTest, AHugeTailIsNotCopied)
+{
+    const std::string old = Tailed(536 + 2 * 1024 * 1024);
+    Write("f.prf", old);
+    const ino_t inode = InodeOf(Path("f.prf"));
+    EXPECT_EQ(DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536), NO_ERROR);
+    EXPECT_EQ(InodeOf(Path("f.prf")), inode);
+    EXPECT_EQ(Read("f.prf"), Image + old.substr(536));
+}
+
+TEST_F(ReplaceFileTest, ANewFileAtAPathTooLongForATemporaryNameIsMadeDirectly)
+{
+    std::string deep = folder.string();
+    const std::string part(200, 'd');
+    while (deep.size() + 1 + part.size() + 1 + 20 < 4090) {
+        deep += "/" + part;
+        ASSERT_TRUE(std::filesystem::create_directory(deep));
+    }
+    const std::string path = deep + "/" + std::string(4090 - deep.size() - 1, 'p');
+    ASSERT_EQ(path.size(), 4090u);
+    EXPECT_EQ(DosReplaceFile(path.c_str(), Image.data(), 536), NO_ERROR);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Image);
+
+    // A failed write takes the new file away again.
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    pmtest::FailCall("DosReplaceFile", 1);
+    EXPECT_EQ(DosReplaceFile(path.c_str(), Image.data(), 536), ERROR_WRITE_FAULT);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// With the signal ignored, as the program does at start-up, a write past the
+// file size limit fails: the disk counts as full and nothing is left behind.
+TEST_F(ReplaceFileTest, AWritePastTheFileSizeLimitReportsAFullDisk)
+{
+    const std::string old = Tailed(536);
+    Write("f.prf", old);
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none = {0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        const APIRET replaced = DosReplaceFile(Path("f.prf").c_str(), Image.data(), 536);
+        const APIRET created = DosReplaceFile(Path("new.prf").c_str(), Image.data(), 536);
+        _exit(replaced == ERROR_DISK_FULL && created == ERROR_DISK_FULL ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Read("f.prf"), old);
     EXPECT_EQ(EntryCount(), 1u);
 }

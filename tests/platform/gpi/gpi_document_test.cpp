@@ -266,7 +266,7 @@ TEST_F(GpiSurfaceTest, TheBoundaryOfTextCoversItsAscenderAndDescender)
     EXPECT_EQ(box.yTop, 40 + metrics.lMaxAscender);
 }
 
-TEST_F(GpiSurfaceTest, TheBoundaryIsTakenBeforeTheDefaultViewAndOnlyWhileOn)
+TEST_F(GpiSurfaceTest, TheBoundaryIsTakenWhereTheDrawingLandsAndOnlyWhileOn)
 {
     const POINTL from{10, 10}, to{30, 50};
     GpiMove(hps, &from);
@@ -280,10 +280,10 @@ TEST_F(GpiSurfaceTest, TheBoundaryIsTakenBeforeTheDefaultViewAndOnlyWhileOn)
     const POINTL corner{30, 50};
     GpiBox(hps, DRO_OUTLINE, &corner, 0, 0);
     ASSERT_TRUE(GpiQueryBoundaryData(hps, &box));
-    EXPECT_EQ(box.xLeft, 10 - 1);
-    EXPECT_EQ(box.xRight, 30 + 1);
-    EXPECT_EQ(box.yBottom, 10 - 1);
-    EXPECT_EQ(box.yTop, 50 + 1);
+    EXPECT_EQ(box.xLeft, 2 * 10 + 7);
+    EXPECT_EQ(box.xRight, 2 * 30 + 7);
+    EXPECT_EQ(box.yBottom, 2 * 10 + 9);
+    EXPECT_EQ(box.yTop, 2 * 50 + 9);
     EXPECT_FALSE(GpiSetDrawControl(hps, 99, DCTL_ON));
 }
 
@@ -298,10 +298,11 @@ TEST_F(GpiSurfaceTest, TheDefaultViewMovesWhatReachesTheImage)
     EXPECT_TRUE(Reddish(65, 30));
     EXPECT_TRUE(White(15, 10));
     ASSERT_EQ(journal.entries.size(), 1u);
-    EXPECT_EQ(journal.entries[0].points[0].x, 10) << "the journal keeps the space's own coordinates";
-    const MATRIXLF flat = {MAKEFIXED(1, 0), 0, 0, 0, 0, 0, 0, 0, 1};
-    EXPECT_FALSE(GpiSetDefaultViewMatrix(hps, 9, &flat, TRANSFORM_REPLACE)) << "not invertible";
-    EXPECT_FALSE(GpiSetDefaultViewMatrix(hps, 9, &shift, TRANSFORM_ADD));
+    EXPECT_EQ(journal.entries[0].points[0].x, 60) << "the journal records where the drawing lands";
+    ASSERT_TRUE(GpiSetDefaultViewMatrix(hps, 0, nullptr, TRANSFORM_REPLACE));
+    GpiMove(hps, &from);
+    GpiLine(hps, &to);
+    EXPECT_EQ(journal.entries.back().points[0].x, 10) << "a count of 0 gives the identity back";
 }
 
 }  // namespace

@@ -200,3 +200,143 @@ TEST_F(GpiSurfaceTest, RotatedTextRecordsItsAngleAndTurnedStart)
 }
 
 }  // namespace
+
+namespace {
+
+void Line(HPS hps, POINTL from, POINTL to)
+{
+    GpiMove(hps, &from);
+    GpiLine(hps, &to);
+}
+
+void HalfScaleAbout(HPS hps, POINTL centre)
+{
+    const FIXED half[2] = {MAKEFIXED(0, 0x8000), MAKEFIXED(0, 0x8000)};
+    MATRIXLF view{};
+    ASSERT_TRUE(GpiScale(hps, &view, TRANSFORM_REPLACE, half, &centre));
+    ASSERT_TRUE(GpiSetDefaultViewMatrix(hps, 9, &view, TRANSFORM_REPLACE));
+}
+
+}  // namespace
+
+TEST_F(GpiSurfaceTest, DisplayOffReachesNeitherImageNorJournal)
+{
+    surface.image.fill(Qt::white);
+    ASSERT_TRUE(GpiSetDrawControl(hps, DCTL_DISPLAY, DCTL_OFF));
+    GpiSetColor(hps, CLR_RED);
+    Line(hps, {10, 10}, {100, 10});
+    const POINTL textAt{20, 40};
+    GpiCharStringAt(hps, &textAt, 3, "abc");
+    const RECTL rect{0, 0, 50, 50};
+    WinFillRect(hps, &rect, CLR_BLUE);
+    EXPECT_TRUE(journal.entries.empty());
+    EXPECT_TRUE(Inked().empty());
+
+    ASSERT_TRUE(GpiSetDrawControl(hps, DCTL_DISPLAY, DCTL_ON));
+    Line(hps, {10, 10}, {100, 10});
+    EXPECT_EQ(journal.entries.size(), 1u);
+    EXPECT_TRUE(Reddish(50, 10));
+}
+
+TEST_F(GpiSurfaceTest, BoundaryDataHoldsEverythingDrawnSinceTheReset)
+{
+    RECTL box{};
+    EXPECT_FALSE(GpiQueryBoundaryData(hps, &box));
+    ASSERT_TRUE(GpiSetDrawControl(hps, DCTL_BOUNDARY, DCTL_ON));
+    EXPECT_FALSE(GpiQueryBoundaryData(hps, &box));
+
+    Line(hps, {10, 20}, {60, 20});
+    ASSERT_TRUE(GpiQueryBoundaryData(hps, &box));
+    EXPECT_EQ(box.xLeft, 10);
+    EXPECT_EQ(box.xRight, 60);
+    EXPECT_EQ(box.yBottom, 20);
+    EXPECT_EQ(box.yTop, 20);
+
+    const POINTL centre{150, 80};
+    GpiMove(hps, &centre);
+    GpiFullArc(hps, DRO_OUTLINE, MAKEFIXED(30, 0));
+    ASSERT_TRUE(GpiQueryBoundaryData(hps, &box));
+    EXPECT_EQ(box.xLeft, 10);
+    EXPECT_EQ(box.xRight, 180);
+    EXPECT_EQ(box.yBottom, 20);
+    EXPECT_EQ(box.yTop, 110);
+
+    ASSERT_TRUE(GpiResetBoundaryData(hps));
+    EXPECT_FALSE(GpiQueryBoundaryData(hps, &box));
+}
+
+TEST_F(GpiSurfaceTest, BoundaryOfTextReachesFromDescenderToAscenderPastTheWindow)
+{
+    ASSERT_TRUE(GpiSetDrawControl(hps, DCTL_BOUNDARY, DCTL_ON));
+    FONTMETRICS metrics{};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    POINTL textBox[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, 40, "0123456789012345678901234567890123456789", TXTBOX_COUNT, textBox);
+    const POINTL start{100, 50};
+    GpiCharStringAt(hps, &start, 40, "0123456789012345678901234567890123456789");
+    RECTL box{};
+    ASSERT_TRUE(GpiQueryBoundaryData(hps, &box));
+    EXPECT_EQ(box.xLeft, 100);
+    EXPECT_EQ(box.xRight, 100 + textBox[TXTBOX_CONCAT].x);
+    EXPECT_GT(box.xRight, surface.width);
+    EXPECT_EQ(box.yBottom, 50 - metrics.lMaxDescender);
+    EXPECT_EQ(box.yTop, 50 + metrics.lMaxAscender);
+}
+
+TEST_F(GpiSurfaceTest, DefaultViewScalesAfterTheModelTransform)
+{
+    RotateAbout(hps, 90, POINTL{100, 50});
+    HalfScaleAbout(hps, POINTL{100, 50});
+    Line(hps, {150, 50}, {200, 50});
+    // Turned about (100, 50) to (100, 100)-(100, 150), then halved about the same point.
+    EXPECT_TRUE(SamePoints(Last().points, {{100, 75}, {100, 100}}));
+    // The program's own model transform is still the quarter turn alone.
+    MATRIXLF model{};
+    ASSERT_TRUE(GpiQueryModelTransformMatrix(hps, 9, &model));
+    EXPECT_EQ(model.fxM12, 65536);
+    EXPECT_EQ(model.lM31, 150);
+
+    RotateAbout(hps, -90, POINTL{100, 50});
+    ASSERT_TRUE(GpiSetDefaultViewMatrix(hps, 0, nullptr, TRANSFORM_REPLACE));
+    EXPECT_TRUE(IsIdentity(hps));
+    Line(hps, {150, 50}, {200, 50});
+    EXPECT_TRUE(SamePoints(Last().points, {{150, 50}, {200, 50}}));
+}
+
+TEST_F(GpiSurfaceTest, TextUnderAScaledViewRecordsItsSmallerSize)
+{
+    const POINTL start{100, 50};
+    GpiCharStringAt(hps, &start, 4, "1000");
+    const double fullSize = Last().fontSize;
+    const LONG fullAdvance = Last().points[1].x - Last().points[0].x;
+    HalfScaleAbout(hps, start);
+    GpiCharStringAt(hps, &start, 4, "1000");
+    EXPECT_DOUBLE_EQ(Last().fontSize, fullSize / 2);
+    EXPECT_TRUE(SamePoint(Last().points[0], start));
+    EXPECT_NEAR(Last().points[1].x - Last().points[0].x, fullAdvance / 2, 1);
+}
+
+TEST_F(GpiSurfaceTest, RestoreTakesBackTheSavedAttributes)
+{
+    const POINTL at{30, 40};
+    GpiMove(hps, &at);
+    GpiSetColor(hps, CLR_RED);
+    GpiSetLineWidthGeom(hps, 4);
+    const LONG saved = GpiSavePS(hps);
+    ASSERT_GT(saved, 0);
+
+    GpiSetColor(hps, CLR_BLUE);
+    GpiSetLineWidthGeom(hps, 9);
+    RotateAbout(hps, 30, POINTL{0, 0});
+    const POINTL elsewhere{90, 90};
+    GpiMove(hps, &elsewhere);
+
+    ASSERT_TRUE(GpiRestorePS(hps, -1));
+    EXPECT_EQ(GpiQueryColor(hps), CLR_RED);
+    POINTL position{};
+    GpiQueryCurrentPosition(hps, &position);
+    EXPECT_TRUE(SamePoint(position, at));
+    EXPECT_TRUE(IsIdentity(hps));
+    // The state is used up.
+    EXPECT_FALSE(GpiRestorePS(hps, -1));
+}

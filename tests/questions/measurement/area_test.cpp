@@ -80,24 +80,30 @@ TEST_P(AreaCaseTest, LabelsTeacherLineAndAnswerFollowTheFigure)
 INSTANTIATE_TEST_SUITE_P(Cases, AreaCaseTest, testing::ValuesIn(AreaCases),
                          [](const testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
+// The given diameter brings a third explanation line, on the bottom edge:
+// every row is raised by the font's descent, so that line is not cut off.
 TEST_F(MeasurementTest, AreaRowsStartAtTheLeftMarginOneLineApart)
 {
     CircleAreaState = {0, 50, 0};
     Show(201, true);
     TakeDefaultFont();
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(MainPS, sizeof(metrics), &metrics);
+    const LONG lift = metrics.lMaxDescender;
+    ASSERT_GT(lift, 0);
     const JournalEntry* question = FindText("What is the area of the object?");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(StartX(*question), 100);
-    EXPECT_EQ(BaseY(*question), 4 * ch);
+    EXPECT_EQ(BaseY(*question), 4 * ch + lift);
     const std::vector<JournalEntry> red = Main("text", "CLR_RED");
     const std::vector<JournalEntry> blue = Main("text", "CLR_BLUE");
     ASSERT_EQ(red.size(), 1u);
     ASSERT_EQ(blue.size(), 3u);
     EXPECT_EQ(StartX(red[0]), 100);
-    EXPECT_EQ(BaseY(red[0]), 3 * ch);
+    EXPECT_EQ(BaseY(red[0]), 3 * ch + lift);
     for (size_t i = 0; i < blue.size(); i++) {
         EXPECT_EQ(StartX(blue[i]), 100);
-        EXPECT_EQ(BaseY(blue[i]), static_cast<LONG>(2 - i) * ch);
+        EXPECT_EQ(BaseY(blue[i]), static_cast<LONG>(2 - i) * ch + lift);
     }
 }
 

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MetricCaseTest, testing::ValuesIn(MetricCases),
 
 TEST_F(MeasurementTest, MetricAnswerFollowsTheAmountInTheLargeFont)
 {
+    // Wide enough that the whole line is drawn at its own size.
+    SizeClient(1024, 768);
     MetricLengthState = {0, 3};
     MetricAmount = 12.345;
     Show(901, true);
