@@ -97,3 +97,8 @@ void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ expl
     if (explanation2)
         DrawTextAt(hps, x, CharHeight, explanation2);
 }
+
+void SayQuestion(HPS hps, PCSZ words)
+{
+    GpiSetQuestionWords(hps, words);
+}

@@ -65,3 +65,8 @@ void DrawInRotatedFrame(HPS hps, LONG angle, POINTL about, Figure figure)
 // (a null line is left out).
 void DrawNamingQuestion(HPS hps, PCSZ question);
 void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ explanation2);
+
+// Optional: the question in words for screen readers, where the words of the
+// drawn texts read badly (a figure, a layout the reading order garbles). The
+// answer and the explanation are still read from the red and blue texts.
+void SayQuestion(HPS hps, PCSZ words);

@@ -38,8 +38,8 @@ void OnCreate(HWND hwnd)
 
     RECTL rect;
     WinQueryWindowRect(hwnd, &rect);
-    AnswerButton = CreateButton(hwnd, rect, "Answer", 26);
-    NextButton = CreateButton(hwnd, rect, "Next Question", 1);
+    AnswerButton = CreateButton(hwnd, rect, "~Answer", 26);
+    NextButton = CreateButton(hwnd, rect, "~Next Question", 1);
     PlaceTeacherWindow(rect);
     ShowTitle(WinQueryWindow(hwnd, QW_PARENT));
 }

@@ -74,6 +74,8 @@ QPen LinePen(const PresentationSpace& ps, double width)
 
 pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points)
 {
+    if (Surface* surface = ps.surface())
+        NoteDrawing(*surface, op, points);
     std::string name;
     pmtest::Journal* journal = JournalOf(ps, name);
     if (!journal)

@@ -6,6 +6,7 @@
 #include "platform/gpi/Gpi.h"
 #include "platform/gpi/GpiOutput.h"
 #include "platform/gpi/GpiText.h"
+#include "platform/gpi/Surface.h"
 #include "platform/gpi/TextCache.h"
 #include "platform/pmgpi.h"
 #include "platform/text/FontMatch.h"
@@ -52,6 +53,10 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
         entry->font = font.face;
         entry->fontSize = font.pixelSize;
         entry->angle = BaselineAngle(ps.model);
+    }
+    if (Surface* surface = ps.surface()) {
+        const POINTL from = RoundPoint(ToDevice(ps, start)), to = RoundPoint(ToDevice(ps, end));
+        NoteText(*surface, DrawnText{unicode, from.x, to.x, from.y, font.ascender, font.descender, color});
     }
     // Glyphs are laid out with y downward from the start on the baseline.
     const QTransform toDevice = QTransform::fromScale(1, -1) * QTransform::fromTranslate(start.x, start.y) * ps.model;

@@ -7,6 +7,7 @@
 
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
+#include "platform/win/Accessible.h"
 #include "platform/win/Builtins.h"
 #include "platform/win/ExitList.h"
 #include "platform/win/Frame.h"
@@ -110,6 +111,7 @@ HAB WinInitialize(ULONG)
     RegisterStaticClass();
     RegisterSpinButtonClass();
     RegisterNotebookClass();
+    InstallAccessibility();
     Initialized = true;
     return TheAnchorBlock;
 }
