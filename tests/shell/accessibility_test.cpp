@@ -1,0 +1,237 @@
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/win/Window.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+QWidget* WidgetOf(HWND hwnd)
+{
+    const Window* w = WindowFromHandle(hwnd);
+    return w ? w->widget.data() : nullptr;
+}
+
+std::string NameOf(HWND hwnd)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WidgetOf(hwnd));
+    return iface ? iface->text(QAccessible::Name).toStdString() : "<no interface>";
+}
+
+std::string TextOf(HWND hwnd)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WidgetOf(hwnd));
+    QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()).toStdString() : "<no text>";
+}
+
+struct Reading {
+    const char* name;
+    SHORT kind;
+    void (*setUp)();
+    const char* question;
+    const char* answer;
+    const char* teacher;
+};
+
+void EightPlusEight()
+{
+    StudentProfile.IntAddMinA = StudentProfile.IntAddMaxA = 8;
+    StudentProfile.IntAddMinB = StudentProfile.IntAddMaxB = 8;
+}
+
+void FortyTwoTimesSeven()
+{
+    StudentProfile.IntMulMinA = StudentProfile.IntMulMaxA = 42;
+    StudentProfile.IntMulMinB = StudentProfile.IntMulMaxB = 7;
+}
+
+void LongDivision()
+{
+    StudentProfile.IntDivMinA = StudentProfile.IntDivMaxA = 84;
+    StudentProfile.IntDivMinB = StudentProfile.IntDivMaxB = 7;
+}
+
+void ThreeQuartersPlusOneHalf()
+{
+    StudentProfile.FracAddMinA = StudentProfile.FracAddMaxA = 3;
+    StudentProfile.FracAddMinB = StudentProfile.FracAddMaxB = 4;
+    StudentProfile.FracAddMinC = StudentProfile.FracAddMaxC = 1;
+    StudentProfile.FracAddMinD = StudentProfile.FracAddMaxD = 2;
+    // Mixed numbers on, so that every numerator keeps to its range.
+    StudentProfile.FracAddMixed = 1;
+}
+
+void TenCubed()
+{
+    StudentProfile.PowersMinA = StudentProfile.PowersMaxA = 10;
+    StudentProfile.PowersMinX = StudentProfile.PowersMaxX = 3;
+}
+
+void SquareRoot()
+{
+    StudentProfile.RootsMinA = StudentProfile.RootsMaxA = 9;
+    StudentProfile.RootsMinX = StudentProfile.RootsMaxX = 2;
+}
+
+void CubeRoot()
+{
+    StudentProfile.RootsMinA = StudentProfile.RootsMaxA = 4;
+    StudentProfile.RootsMinX = StudentProfile.RootsMaxX = 3;
+}
+
+const Reading Readings[] = {
+    {"ColumnAddition", 703, EightPlusEight, "8 plus 8.", "8 plus 8. Answer: 16.", "16."},
+    {"ColumnMultiplication", 705, FortyTwoTimesSeven, "42 times 7.", "42 times 7. Answer: 294.", "294."},
+    {"LongDivision", 704, LongDivision, "84 divided by 7.",
+     "84 divided by 7. Answer: 12. Explanation: 7 14 14 0.", "12 remainder 0."},
+    {"StackedFractions", 501, ThreeQuartersPlusOneHalf, "3 over 4 plus 1 over 2 equals.",
+     "3 over 4 plus 1 over 2 equals. Answer: 1 and 1 over 4.", "1 and 1 over 4."},
+    {"Power", 701, TenCubed, "10 to the power 3 equals.", "10 to the power 3 equals. Answer: 1000.", "1000."},
+    {"SquareRoot", 702, SquareRoot, "the square root of 81 equals.", "the square root of 81 equals. Answer: 9.", "9."},
+    {"CubeRoot", 702, CubeRoot, "the cube root of 64 equals.", "the cube root of 64 equals. Answer: 4.", "4."},
+};
+
+class ReadingTest : public ProgramTest, public ::testing::WithParamInterface<Reading> {};
+
+TEST_P(ReadingTest, QuestionThenAnswerInWords)
+{
+    const Reading& row = GetParam();
+    DisableAllKinds();
+    *FlagOf(row.kind) = 1;
+    row.setUp();
+    Command(1);
+    Paint();
+    EXPECT_EQ(NameOf(MainClient), row.question);
+    EXPECT_EQ(TextOf(MainClient), row.question);
+    Command(26);
+    Paint();
+    EXPECT_EQ(NameOf(MainClient), row.answer);
+    EXPECT_EQ(NameOf(TeacherClient), row.teacher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadingTest, ::testing::ValuesIn(Readings),
+                         [](const ::testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct SeenEvent {
+    QObject* object;
+    QAccessible::Event type;
+    std::string inserted;  // the new text of a text update
+};
+
+std::vector<SeenEvent>& Seen()
+{
+    static std::vector<SeenEvent> seen;
+    return seen;
+}
+
+void RecordEvent(QAccessibleEvent* event)
+{
+    std::string inserted;
+    if (event->type() == QAccessible::TextUpdated)
+        inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted().toStdString();
+    Seen().push_back({event->object(), event->type(), inserted});
+}
+
+// Screen readers hear of changes only while accessibility is active, which
+// takes a running accessibility bus: tests/support/atspi-session runs these
+// tests under one; elsewhere they are skipped.
+class EventTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        previous = QAccessible::installUpdateHandler(RecordEvent);
+        QElapsedTimer waited;
+        waited.start();
+        const bool display = QGuiApplication::platformName() != "offscreen";
+        while (display && !QAccessible::isActive() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // Under the session the bus runs, so inactive accessibility is a fault.
+        if (!QAccessible::isActive() && qEnvironmentVariableIsSet("QUIZZLE_ATSPI_SESSION"))
+            FAIL() << "accessibility did not become active on the session's accessibility bus";
+        if (!QAccessible::isActive())
+            GTEST_SKIP() << "accessibility is not active here: no accessibility bus (see tests/support/atspi-session)";
+        Seen().clear();
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(previous);
+        ProgramTest::TearDown();
+    }
+
+    // The events sent for the widget of hwnd, in order.
+    static std::vector<QAccessible::Event> EventsOf(HWND hwnd)
+    {
+        std::vector<QAccessible::Event> types;
+        for (const SeenEvent& event : Seen())
+            if (event.object == WidgetOf(hwnd))
+                types.push_back(event.type);
+        return types;
+    }
+
+    // The new texts announced for the widget of hwnd, in order.
+    static std::vector<std::string> SpokenOf(HWND hwnd)
+    {
+        std::vector<std::string> texts;
+        for (const SeenEvent& event : Seen())
+            if (event.object == WidgetOf(hwnd) && event.type == QAccessible::TextUpdated)
+                texts.push_back(event.inserted);
+        return texts;
+    }
+
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+const std::vector<QAccessible::Event> Announcement = {QAccessible::NameChanged, QAccessible::TextUpdated};
+
+TEST_F(EventTest, NextQuestionAnnouncesTheQuestionAndTheTeacherLine)
+{
+    DisableAllKinds();
+    *FlagOf(703) = 1;
+    EightPlusEight();
+    Command(1);
+    Paint();
+    EXPECT_EQ(EventsOf(MainClient), Announcement);
+    EXPECT_EQ(SpokenOf(MainClient), std::vector<std::string>{"8 plus 8."});
+    EXPECT_EQ(SpokenOf(TeacherClient), std::vector<std::string>{"16."});
+}
+
+TEST_F(EventTest, AnswerAnnouncesTheQuestionWithItsAnswer)
+{
+    DisableAllKinds();
+    *FlagOf(703) = 1;
+    EightPlusEight();
+    Command(1);
+    Paint();
+    Seen().clear();
+    Command(26);
+    Paint();
+    EXPECT_EQ(EventsOf(MainClient), Announcement);
+    EXPECT_EQ(SpokenOf(MainClient), std::vector<std::string>{"8 plus 8. Answer: 16."});
+    // The teacher line did not change.
+    EXPECT_TRUE(EventsOf(TeacherClient).empty());
+}
+
+TEST_F(EventTest, RepaintingTheSameQuestionAnnouncesNothing)
+{
+    DisableAllKinds();
+    *FlagOf(703) = 1;
+    Command(1);
+    Paint();
+    Seen().clear();
+    Paint();
+    SizeClient(700, 500);
+    EXPECT_TRUE(EventsOf(MainClient).empty());
+    EXPECT_TRUE(EventsOf(TeacherClient).empty());
+}
+
+}  // namespace
