@@ -1,6 +1,8 @@
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -232,6 +234,56 @@ TEST_F(EventTest, RepaintingTheSameQuestionAnnouncesNothing)
     SizeClient(700, 500);
     EXPECT_TRUE(EventsOf(MainClient).empty());
     EXPECT_TRUE(EventsOf(TeacherClient).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Alt and a letter as the person would type them in the main window.
+void AltKey(Qt::Key key)
+{
+    QWidget* frame = WidgetOf(MainFrame);
+    ASSERT_NE(frame, nullptr);
+    frame->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->window(), 2000));
+    QTest::keyClick(frame->window(), key, Qt::AltModifier);
+    // A mnemonic presses its button with the press shown for a moment.
+    QTest::qWait(300);
+}
+
+TEST_F(ProgramTest, AltNAndAltADriveASessionWithoutTheMouse)
+{
+    DisableAllKinds();
+    *FlagOf(703) = 1;
+    EightPlusEight();
+    AltKey(Qt::Key_N);
+    EXPECT_EQ(CurrentKind, 703);
+    Paint();
+    EXPECT_EQ(NameOf(MainClient), "8 plus 8.");
+    AltKey(Qt::Key_A);
+    EXPECT_EQ(ShowAnswer, 1);
+    Paint();
+    EXPECT_EQ(NameOf(MainClient), "8 plus 8. Answer: 16.");
+    StudentProfile.IntAddMinA = StudentProfile.IntAddMaxA = 5;
+    AltKey(Qt::Key_N);
+    EXPECT_EQ(ShowAnswer, 0);
+    Paint();
+    EXPECT_EQ(NameOf(MainClient), "5 plus 8.");
+}
+
+TEST_F(ProgramTest, NextQuestionAndAnswerShowTheirMnemonics)
+{
+    const HWND nextButton = WinWindowFromID(MainClient, 1);
+    const HWND answerButton = WinWindowFromID(MainClient, 26);
+    EXPECT_EQ(NameOf(nextButton), "Next Question");
+    EXPECT_EQ(NameOf(answerButton), "Answer");
+    const auto* next = qobject_cast<QAbstractButton*>(WidgetOf(nextButton));
+    const auto* answer = qobject_cast<QAbstractButton*>(WidgetOf(answerButton));
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(next->text().toStdString(), "&Next Question");
+    EXPECT_EQ(answer->text().toStdString(), "&Answer");
 }
 
 }  // namespace
