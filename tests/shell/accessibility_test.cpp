@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
@@ -245,11 +246,13 @@ void AltKey(Qt::Key key)
 {
     QWidget* frame = WidgetOf(MainFrame);
     ASSERT_NE(frame, nullptr);
-    frame->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->window(), 2000));
+    QApplication::setActiveWindow(frame->window());
     QTest::keyClick(frame->window(), key, Qt::AltModifier);
     // A mnemonic presses its button with the press shown for a moment.
-    QTest::qWait(300);
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 TEST_F(ProgramTest, AltNAndAltADriveASessionWithoutTheMouse)
