@@ -5,6 +5,7 @@
 
 #include "platform/gpi/Surface.h"
 #include "platform/text/Text.h"
+#include "platform/win/Frame.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowWidget.h"
 
@@ -79,10 +80,38 @@ private:
     QString Words() const { return WordsOf(widget()); }
 };
 
+// Top-level dialogs read as dialogs and the main frame as a window; a
+// dialog inside another window (a notebook page) is a pane named by its title.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(FrameWidget* frame) : QAccessibleWidget(frame, RoleOf(*frame)) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !text.isEmpty())
+            return text;
+        const Window* w = WindowFromWidget(widget());
+        return w && w->widget == widget() ? FromCp437(w->text.c_str()).remove('~') : text;
+    }
+
+private:
+    static QAccessible::Role RoleOf(const QWidget& widget)
+    {
+        const Window* w = WindowFromWidget(&widget);
+        const bool dialog = w && w->widget == &widget && IsDialog(*w);
+        if (widget.isWindow())
+            return dialog ? QAccessible::Dialog : QAccessible::Window;
+        return dialog ? QAccessible::Pane : QAccessible::Client;
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* widget = dynamic_cast<WindowWidget*>(object))
         return new PaintedWindowAccessible(widget);
+    if (auto* frame = dynamic_cast<FrameWidget*>(object))
+        return new FrameAccessible(frame);
     return nullptr;
 }
 

@@ -128,7 +128,9 @@ def question_and_answer(app):
 
 def notebook(app):
     press(find_one(app, "menu item", "Profile"))
-    book = wait_for("the notebook's page tabs", lambda: find_one(app, "page tab list", ""))
+    # The help window has page tabs of its own.
+    book = wait_for("the notebook's page tabs", lambda: next(iter(find_all(
+        app, lambda n: role(n) == "page tab list" and find_one(n, "page tab", "Area"))), None))
     tabs = [n for n in children(book) if role(n) == "page tab"]
     names = [t.name for t in tabs]
     check(names[:len(MAJOR_TABS)] == MAJOR_TABS, "the major tabs read " + repr(names))
