@@ -128,19 +128,22 @@ void InstallAccessibility()
 
 void AnnounceChangedSurfaces()
 {
+    // Without a screen reader nobody listens: the words are then read only
+    // when asked for.
+    const bool listened = QAccessible::isActive();
     for (HWND hwnd : TakeChangedSurfaces()) {
         Window* w = WindowFromHandle(hwnd);
         if (!w || !w->surface)
             continue;
         DrawnTexts& drawn = w->surface->drawn;
         drawn.changed = false;
+        if (!listened || !w->widget)
+            continue;
         const QString words = ReadDrawnTexts(drawn);
         if (words == drawn.announced)
             continue;
         const QString old = drawn.announced;
         drawn.announced = words;
-        if (!w->widget || !QAccessible::isActive())
-            continue;
         QAccessibleEvent named(w->widget.data(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
         QAccessibleTextUpdateEvent updated(w->widget.data(), 0, old, words);
