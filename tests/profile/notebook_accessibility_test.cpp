@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NotebookFixture.h"
+#include "support/AccessibilityEvents.h"
 #include "platform/win/Window.h"
 
 namespace {
@@ -120,6 +121,36 @@ TEST_F(NotebookTest, CheckBoxesAreNamedByTheirTexts)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->role(), QAccessible::CheckBox);
     EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Area Rectangles");
+}
+
+}  // namespace
+
+namespace {
+
+class NotebookEventTest : public NotebookTest {
+protected:
+    void SetUp() override
+    {
+        NotebookTest::SetUp();
+        LISTEN_LIKE_A_SCREEN_READER();
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        NotebookTest::TearDown();
+    }
+};
+
+TEST_F(NotebookEventTest, TurningAPageSelectsItsTabs)
+{
+    OpenNotebook();
+    SeenEvents().clear();
+    ShowPage(1800);
+    std::vector<std::string> selected;
+    for (const SeenEvent& event : SeenEvents())
+        if (event.type == QAccessible::StateChanged && event.selected)
+            selected.push_back(event.name);
+    EXPECT_EQ(selected, (std::vector<std::string>{"Integer", "divided by"}));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "platform/win/Window.h"
+#include "support/AccessibilityEvents.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -124,50 +124,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReadingTest, ::testing::ValuesIn(Readings),
 
 namespace {
 
-struct SeenEvent {
-    QObject* object;
-    QAccessible::Event type;
-    std::string inserted;  // the new text of a text update
-};
-
-std::vector<SeenEvent>& Seen()
-{
-    static std::vector<SeenEvent> seen;
-    return seen;
-}
-
-void RecordEvent(QAccessibleEvent* event)
-{
-    std::string inserted;
-    if (event->type() == QAccessible::TextUpdated)
-        inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted().toStdString();
-    Seen().push_back({event->object(), event->type(), inserted});
-}
-
-// Screen readers hear of changes only while accessibility is active, which
-// takes a running accessibility bus: tests/support/atspi-session runs these
-// tests under one; elsewhere they are skipped.
 class EventTest : public ProgramTest {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        previous = QAccessible::installUpdateHandler(RecordEvent);
-        QElapsedTimer waited;
-        waited.start();
-        const bool display = QGuiApplication::platformName() != "offscreen";
-        while (display && !QAccessible::isActive() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        // Under the session the bus runs, so inactive accessibility is a fault.
-        if (!QAccessible::isActive() && qEnvironmentVariableIsSet("QUIZZLE_ATSPI_SESSION"))
-            FAIL() << "accessibility did not become active on the session's accessibility bus";
-        if (!QAccessible::isActive())
-            GTEST_SKIP() << "accessibility is not active here: no accessibility bus (see tests/support/atspi-session)";
-        Seen().clear();
+        LISTEN_LIKE_A_SCREEN_READER();
     }
     void TearDown() override
     {
-        QAccessible::installUpdateHandler(previous);
+        QAccessible::installUpdateHandler(nullptr);
         ProgramTest::TearDown();
     }
 
@@ -175,7 +141,7 @@ protected:
     static std::vector<QAccessible::Event> EventsOf(HWND hwnd)
     {
         std::vector<QAccessible::Event> types;
-        for (const SeenEvent& event : Seen())
+        for (const SeenEvent& event : SeenEvents())
             if (event.object == WidgetOf(hwnd))
                 types.push_back(event.type);
         return types;
@@ -185,13 +151,12 @@ protected:
     static std::vector<std::string> SpokenOf(HWND hwnd)
     {
         std::vector<std::string> texts;
-        for (const SeenEvent& event : Seen())
+        for (const SeenEvent& event : SeenEvents())
             if (event.object == WidgetOf(hwnd) && event.type == QAccessible::TextUpdated)
                 texts.push_back(event.inserted);
         return texts;
     }
 
-    QAccessible::UpdateHandler previous = nullptr;
 };
 
 const std::vector<QAccessible::Event> Announcement = {QAccessible::NameChanged, QAccessible::TextUpdated};
@@ -215,7 +180,7 @@ TEST_F(EventTest, AnswerAnnouncesTheQuestionWithItsAnswer)
     EightPlusEight();
     Command(1);
     Paint();
-    Seen().clear();
+    SeenEvents().clear();
     Command(26);
     Paint();
     EXPECT_EQ(EventsOf(MainClient), Announcement);
@@ -230,7 +195,7 @@ TEST_F(EventTest, RepaintingTheSameQuestionAnnouncesNothing)
     *FlagOf(703) = 1;
     Command(1);
     Paint();
-    Seen().clear();
+    SeenEvents().clear();
     Paint();
     SizeClient(700, 500);
     EXPECT_TRUE(EventsOf(MainClient).empty());
