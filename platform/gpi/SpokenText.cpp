@@ -14,21 +14,21 @@ enum class TokenKind { Plain, Fraction, Division };
 struct Token {
     TokenKind kind = TokenKind::Plain;
     QString text;  // plain: the text drawn, trimmed; others: already in words
-    LONG x = 0, xEnd = 0, y = 0, centre = 0, height = 1;
+    int64_t x = 0, xEnd = 0, y = 0, centre = 0, height = 1;
     LONG color = 0;
 };
 
-LONG Height(const DrawnText& t)
+int64_t Height(const DrawnText& t)
 {
-    return std::max<LONG>(1, t.ascender + t.descender);
+    return std::max<int64_t>(1, t.ascender + t.descender);
 }
 
-bool Overlaps(LONG a1, LONG a2, LONG b1, LONG b2)
+bool Overlaps(int64_t a1, int64_t a2, int64_t b1, int64_t b2)
 {
     return std::min(a2, b2) > std::max(a1, b1);
 }
 
-bool Within(LONG v, LONG lo, LONG hi)
+bool Within(int64_t v, int64_t lo, int64_t hi)
 {
     return v >= lo && v <= hi;
 }
@@ -52,7 +52,7 @@ bool FindFraction(const std::vector<DrawnText>& texts, const DrawnRule& rule, si
     bool foundTop = false, foundBottom = false;
     for (size_t i = 0; i < texts.size(); i++) {
         const DrawnText& t = texts[i];
-        const LONG h = Height(t);
+        const int64_t h = Height(t);
         if (!inside(t))
             continue;
         if (!foundTop && t.y > rule.y && t.y - rule.y <= h / 2) {
@@ -66,7 +66,7 @@ bool FindFraction(const std::vector<DrawnText>& texts, const DrawnRule& rule, si
     if (!foundTop || !foundBottom || texts[top].color != texts[bottom].color)
         return false;
     const DrawnText& numerator = texts[top];
-    const LONG h = Height(numerator);
+    const int64_t h = Height(numerator);
     for (size_t i = 0; i < texts.size(); i++) {
         const DrawnText& t = texts[i];
         if (i != top && t.y > numerator.y && t.y - numerator.y <= h + h / 4
@@ -102,7 +102,7 @@ bool Adjacent(const Token& left, const Token& right)
 
 bool Raised(const Token& raised, const Token& base)
 {
-    const LONG h = std::max(raised.height, base.height);
+    const int64_t h = std::max(raised.height, base.height);
     return Within(raised.y - base.y, h / 4, 3 * h / 4);
 }
 
@@ -189,7 +189,8 @@ void DrawnTexts::Clear()
 void DrawnTexts::NoteShape(const std::vector<POINTL>& points)
 {
     if (points.size() == 2 && points[0].y == points[1].y && points[0].x != points[1].x) {
-        rules.push_back({std::min(points[0].x, points[1].x), std::max(points[0].x, points[1].x), points[0].y});
+        rules.push_back({std::min<int64_t>(points[0].x, points[1].x), std::max<int64_t>(points[0].x, points[1].x),
+                         points[0].y});
         changed = true;
     } else if (points.size() == 3 && points[0].x == points[1].x && points[0].y < points[1].y
                && points[1].y == points[2].y && points[2].x > points[1].x) {
@@ -269,7 +270,7 @@ QString ReadDrawnTexts(const DrawnTexts& drawn)
     for (const DrawnBracket& bracket : drawn.brackets) {
         for (size_t d = 0; d < texts.size(); d++) {
             const DrawnText& dividend = texts[d];
-            const LONG h = Height(dividend);
+            const int64_t h = Height(dividend);
             if (used[d] || std::abs(dividend.y - bracket.yBottom) > h / 2 || dividend.x < bracket.x
                 || dividend.x >= bracket.xEnd)
                 continue;

@@ -6,25 +6,28 @@
 // explanation, everything else the question.
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "platform/pmtypes.h"
 
+// Coordinates are kept in 64 bits so that distances between any two device
+// points (which reach the ends of the 32-bit range) are exact.
 struct DrawnText {
     QString text;
-    LONG x = 0, xEnd = 0, y = 0;  // device pixels: the baseline from start to end
-    LONG ascender = 0, descender = 0;
+    int64_t x = 0, xEnd = 0, y = 0;  // device pixels: the baseline from start to end
+    int64_t ascender = 0, descender = 0;
     LONG color = 0;
 };
 
 // A horizontal line, as drawn under a column or between the terms of a fraction.
 struct DrawnRule {
-    LONG x1 = 0, x2 = 0, y = 0;
+    int64_t x1 = 0, x2 = 0, y = 0;
 };
 
 // The bracket of a long division: up from (x, yBottom), then right along yTop to xEnd.
 struct DrawnBracket {
-    LONG x = 0, yBottom = 0, yTop = 0, xEnd = 0;
+    int64_t x = 0, yBottom = 0, yTop = 0, xEnd = 0;
 };
 
 struct DrawnTexts {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,13 @@ const ReadingCase ReadingCases[] = {
      {},
      "2 plus 2 equals. Answer: 4. Explanation: because."},
     {"NothingDrawn", {}, {}, {}, ""},
+    // Drawers given extreme profiles draw at the ends of the device range.
+    {"TextsAtTheEndsOfTheRange",
+     {DrawnText{"1", INT32_MAX, INT32_MAX, INT32_MAX, 30, 10, CLR_BLACK},
+      DrawnText{"2", INT32_MIN, INT32_MIN, INT32_MIN, 30, 10, CLR_BLACK}},
+     {{INT32_MIN, INT32_MAX, 0}},
+     {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}},
+     "1 2."},
 };
 
 class LayoutReadingTest : public ::testing::TestWithParam<ReadingCase> {};
