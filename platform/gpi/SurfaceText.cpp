@@ -8,6 +8,10 @@
 
 namespace {
 
+// A surface that is never blanked (a tool's page of many questions) stops
+// collecting texts and shapes rather than grow without end.
+constexpr size_t MaxDrawn = 1024;
+
 std::vector<HWND>& Changed()
 {
     static auto* changed = new std::vector<HWND>;
@@ -32,7 +36,8 @@ void NoteDrawing(Surface& surface, const char* op, const std::vector<POINTL>& po
             && std::max(points[0].x, points[1].x) >= surface.width
             && std::max(points[0].y, points[1].y) >= surface.height)
             surface.drawn.Clear();
-    } else if (std::strcmp(op, "line") == 0 || std::strcmp(op, "stroke") == 0) {
+    } else if ((std::strcmp(op, "line") == 0 || std::strcmp(op, "stroke") == 0)
+               && surface.drawn.rules.size() + surface.drawn.brackets.size() < MaxDrawn) {
         surface.drawn.NoteShape(points);
     }
     MarkChanged(surface);
@@ -40,6 +45,8 @@ void NoteDrawing(Surface& surface, const char* op, const std::vector<POINTL>& po
 
 void NoteText(Surface& surface, DrawnText text)
 {
+    if (surface.drawn.texts.size() >= MaxDrawn)
+        return;
     surface.drawn.texts.push_back(std::move(text));
     surface.drawn.changed = true;
     MarkChanged(surface);
