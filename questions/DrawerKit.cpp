@@ -109,3 +109,8 @@ void ShowTeacherAnswer(PCSZ text)
     else
         ShowWrappedText(TeacherPS, text);
 }
+
+void SayQuestion(HPS hps, PCSZ words)
+{
+    GpiSetQuestionWords(hps, words);
+}

@@ -69,3 +69,8 @@ void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ expl
 // The teacher's copy of the answer: one centred line where it fits the
 // teacher window, word-wrapped from the top where it would be cut off.
 void ShowTeacherAnswer(PCSZ text);
+
+// Optional: the question in words for screen readers, where the words of the
+// drawn texts read badly (a figure, a layout the reading order garbles). The
+// answer and the explanation are still read from the red and blue texts.
+void SayQuestion(HPS hps, PCSZ words);

@@ -39,8 +39,8 @@ void OnCreate(HWND hwnd)
 
     RECTL rect;
     WinQueryWindowRect(hwnd, &rect);
-    AnswerButton = CreateButton(hwnd, rect, "Answer", CmdAnswer);
-    NextButton = CreateButton(hwnd, rect, "Next Question", CmdNextQuestion);
+    AnswerButton = CreateButton(hwnd, rect, "~Answer", CmdAnswer);
+    NextButton = CreateButton(hwnd, rect, "~Next Question", CmdNextQuestion);
     PlaceTeacherWindow(rect);
     ShowTitle(WinQueryWindow(hwnd, QW_PARENT));
 }

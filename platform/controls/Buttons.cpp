@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "platform/controls/Controls.h"
+#include "platform/gpi/SpokenText.h"
 #include "platform/pmwin.h"
 #include "platform/text/Text.h"
 #include "platform/win/Builtins.h"
@@ -31,6 +32,14 @@ bool IsCheckBox(ULONG style)
     return primary == BS_CHECKBOX || primary == BS_AUTOCHECKBOX;
 }
 
+// A button showing one symbol (+, ÷, x) is read by the symbol's word.
+void SetSymbolName(QPushButton& button)
+{
+    const QString text = button.text();
+    if (text.size() == 1 && !text[0].isDigit() && (!text[0].isLetter() || text == "x"))
+        button.setAccessibleName(SymbolsAsWords(text));
+}
+
 QWidget* CreateButton(Window& self, const void*, const PRESPARAMS*)
 {
     const ULONG style = self.style;
@@ -49,6 +58,7 @@ QWidget* CreateButton(Window& self, const void*, const PRESPARAMS*)
     if ((style & BS_PRIMARYSTYLES) != BS_PUSHBUTTON)
         return nullptr;
     auto* button = new QPushButton(MnemonicText(self.text));
+    SetSymbolName(*button);
     button->setAutoDefault(false);
     button->setDefault((style & BS_DEFAULT) != 0);
     button->setFocusPolicy(ControlFocusPolicy(self, pointerFocus));

@@ -110,6 +110,16 @@ HWND FirstTabStop(const Window& dialog)
 
 }  // namespace
 
+// A spin button has no text of its own: screen readers call it by the
+// static text just before it in the template ("Min a").
+static void NameByLabel(Window& control, const DLGCONTROL& before)
+{
+    if (!control.widget || !IsClass(control, WC_SPINBUTTON) || ClassKeyOf(before.pszClass) != ClassKeyOf(WC_STATIC)
+        || !before.pszText || !*before.pszText)
+        return;
+    control.widget->setAccessibleName(FromCp437(before.pszText).remove('~'));
+}
+
 HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULONG idDlg, PVOID pCreateParams)
 {
     const bool modal = LoadingModal;
@@ -141,6 +151,8 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULON
             SetLastError(PMERR_WINDOW_NOT_CREATED);
             return 0;
         }
+        if (i > 0)
+            NameByLabel(*WindowFromHandle(control), tmpl->pControls[i - 1]);
     }
 
     const HWND focus = FirstTabStop(*WindowFromHandle(hwnd));

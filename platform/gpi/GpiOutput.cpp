@@ -74,6 +74,10 @@ QPen LinePen(const PresentationSpace& ps, double width)
 
 pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points)
 {
+    // What an unseen drawing (a paint measuring itself) draws is not said.
+    Surface* surface = ps.display ? ps.surface() : nullptr;
+    if (surface)
+        NoteDrawing(*surface, op, points);
     std::string name;
     pmtest::Journal* journal = ps.display ? JournalOf(ps, name) : nullptr;
     if (!journal)

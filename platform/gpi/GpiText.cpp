@@ -6,6 +6,7 @@
 #include "platform/gpi/Gpi.h"
 #include "platform/gpi/GpiOutput.h"
 #include "platform/gpi/GpiText.h"
+#include "platform/gpi/Surface.h"
 #include "platform/gpi/TextCache.h"
 #include "platform/pmgpi.h"
 #include "platform/text/FontMatch.h"
@@ -56,6 +57,10 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
     // The box of the text is its advance, from the descender to the ascender.
     AddBoundary(ps, ps.model.mapRect(QRectF(QPointF(start.x, double(start.y) - font.descender),
                                             QPointF(double(start.x) + advance, double(start.y) + font.ascender))));
+    if (Surface* surface = ps.display ? ps.surface() : nullptr) {
+        const POINTL from = RoundPoint(ToDevice(ps, start)), to = RoundPoint(ToDevice(ps, end));
+        NoteText(*surface, DrawnText{unicode, from.x, to.x, from.y, font.ascender, font.descender, color});
+    }
     // Glyphs are laid out with y downward from the start on the baseline.
     const QTransform toDevice = QTransform::fromScale(1, -1) * QTransform::fromTranslate(start.x, start.y) * ps.model;
     PaintOnSurface(ps, toDevice, PixelGrid::Edges, [&](QPainter& painter) {

@@ -1,5 +1,6 @@
 #include "platform/notebook/Notebook.h"
 
+#include "platform/notebook/NotebookAccessible.h"
 #include "platform/notebook/NotebookWidget.h"
 #include "platform/pmwin.h"
 #include "platform/win/Builtins.h"
@@ -72,6 +73,7 @@ BOOL TurnToPage(Window& book, NotebookWidget& widget, ULONG pageId)
         return FALSE;
     }
     ShowTopPage(book, widget);
+    AnnouncePageTurn(widget);
     // Last: the owner may turn again from inside the notification.
     PAGESELECTNOTIFY notify{book.handle, left, pageId};
     SendControlNotify(book, BKN_PAGESELECTED, MPFROMP(&notify));
@@ -244,4 +246,5 @@ MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 void RegisterNotebookClass()
 {
     RegisterBuiltinClass(WC_NOTEBOOK, CreateNotebook, NotebookWindowProc);
+    InstallNotebookAccessibility();
 }

@@ -9,6 +9,7 @@
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/testing/StartupProbe.h"
+#include "platform/win/Accessible.h"
 #include "platform/win/Builtins.h"
 #include "platform/win/ExitList.h"
 #include "platform/win/Frame.h"
@@ -138,6 +139,7 @@ HAB WinInitialize(ULONG)
     RegisterSpinButtonClass();
     RegisterEntryFieldClass();
     RegisterNotebookClass();
+    InstallAccessibility();
     Initialized = true;
     return TheAnchorBlock;
 }

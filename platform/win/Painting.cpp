@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win/Painting.h"
+#include "platform/win/Accessible.h"
 #include "platform/gpi/Surface.h"
 #include "platform/pmwin.h"
 
@@ -129,6 +130,7 @@ BOOL WinEndPaint(HPS hps)
         ValidateWindow(*w);
     if (record.cached)
         ReleaseCachedPS(hps);
+    AnnounceChangedSurfaces();
     return TRUE;
 }
 
