@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -18,27 +17,14 @@
 #include "platform/pmtest.h"
 #include "profile/StudentProfile.h"
 #include "shell/shell.h"
+#include "support/BenchProgram.h"
 #include "tests/support/HostileProfiles.h"
 
 namespace {
 
 void Start()
 {
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
-        return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
-    });
-    if (QuizzleStart() != 0) {
-        std::fprintf(stderr, "the program did not start\n");
-        std::exit(1);
-    }
-    pmtest::SizeClientArea(MainFrame, MainClient, 1024, 768);
-    QCoreApplication::processEvents();
+    StartBenchProgram(1024, 768);
 }
 
 void NewQuestionWithAnswer(benchmark::State& state, const HostileProfile* hostile, SHORT kind)

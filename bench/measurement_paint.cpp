@@ -5,40 +5,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
 
 #include "engine/engine.h"
 #include "platform/pmtest.h"
 #include "profile/StudentProfile.h"
 #include "shell/shell.h"
+#include "support/BenchProgram.h"
 
 namespace {
 
-bool StartOnce()
+void StartOnce()
 {
-    static const bool started = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
-            return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
-        });
-        if (QuizzleStart() != 0)
-            return false;
-        pmtest::SizeClientArea(MainFrame, MainClient, 1024, 768);
-        QCoreApplication::processEvents();
+    if (StartBenchProgram(1024, 768))
         QuizzleSeed(1);
-        return true;
-    }();
-    return started;
 }
 
 void BM_MeasurementPaintWithAnswer(benchmark::State& state)
 {
-    if (!StartOnce()) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
+    StartOnce();
     CurrentKind = static_cast<SHORT>(state.range(0));
     NewQuestion = 1;
     ShowAnswer = 0;

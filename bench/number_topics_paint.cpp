@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
 
 #include "engine/engine.h"
@@ -13,25 +12,10 @@
 #include "profile/StudentProfile.h"
 #include "questions/number/number.h"
 #include "shell/shell.h"
+#include "support/BenchProgram.h"
 
 namespace {
 
-bool StartOnce()
-{
-    static const bool started = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
-            return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
-        });
-        if (QuizzleStart() != 0)
-            return false;
-        pmtest::SizeClientArea(MainFrame, MainClient, 1024, 768);
-        QCoreApplication::processEvents();
-        return true;
-    }();
-    return started;
-}
 
 void Paint()
 {
@@ -41,10 +25,7 @@ void Paint()
 
 void BM_NumberTopicPaintWithAnswer(benchmark::State& state)
 {
-    if (!StartOnce()) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
+    StartBenchProgram(1024, 768);
     QuizzleSeed(1);
     CurrentKind = static_cast<SHORT>(state.range(0));
     AnswerValue = {0, 0, 0};

@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -13,27 +12,14 @@
 #include "platform/pmtest.h"
 #include "profile/StudentProfile.h"
 #include "shell/shell.h"
+#include "support/BenchProgram.h"
 
 namespace {
 
-bool Started = false;
-
 void Start()
 {
-    if (Started)
+    if (!StartBenchProgram(1024, 768))
         return;
-    Started = true;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
-        return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
-    });
-    if (QuizzleStart() != 0) {
-        std::fprintf(stderr, "the program did not start\n");
-        std::exit(1);
-    }
-    pmtest::SizeClientArea(MainFrame, MainClient, 1024, 768);
-    QCoreApplication::processEvents();
     QuizzleSeed(1);
     // Operands that give the full working: two- and three-digit factors,
     // four-digit dividends.

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -15,28 +14,17 @@
 #include "platform/pmtest.h"
 #include "profile/StudentProfile.h"
 #include "shell/shell.h"
+#include "support/BenchProgram.h"
 #include "worksheet/worksheet.h"
 
 namespace {
 
-bool Started = false;
 StudentProfileRecord DefaultProfile;
 
 void Start()
 {
-    if (Started)
+    if (!StartBenchProgram())
         return;
-    Started = true;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
-        return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
-    });
-    if (QuizzleStart() != 0) {
-        std::fprintf(stderr, "the program did not start\n");
-        std::exit(1);
-    }
-    QCoreApplication::processEvents();
     DefaultProfile = StudentProfile;
 }
 
