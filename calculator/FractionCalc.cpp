@@ -3,6 +3,7 @@
 #include "calculator/CalculatorState.h"
 #include "calculator/ExactFraction.h"
 #include "calculator/calculator.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 
 namespace {
@@ -15,8 +16,8 @@ struct SpinSetting {
 };
 
 const SpinSetting SpinSettings[] = {
-    {3001, -999, 999, 0}, {3002, 0, 999, 0}, {3003, 1, 999, 1},
-    {3004, -999, 999, 0}, {3005, 0, 999, 0}, {3006, 1, 999, 1},
+    {IdOperandA, -999, 999, 0}, {IdOperandA + 1, 0, 999, 0}, {IdOperandA + 2, 1, 999, 1},
+    {IdOperandB, -999, 999, 0}, {IdOperandB + 1, 0, 999, 0}, {IdOperandB + 2, 1, 999, 1},
 };
 
 struct CalculatorOperation {
@@ -25,13 +26,12 @@ struct CalculatorOperation {
 };
 
 const CalculatorOperation CalculatorOperations[] = {
-    {3008, ExactFractionAdd},
-    {3009, ExactFractionSubtract},
-    {3010, ExactFractionDivide},
-    {3011, ExactFractionMultiply},
+    {IdAdd, ExactFractionAdd},
+    {IdSubtract, ExactFractionSubtract},
+    {IdDivide, ExactFractionDivide},
+    {IdMultiply, ExactFractionMultiply},
 };
 
-constexpr ULONG DisplayId = 3007;
 
 void SetSpinValue(HWND dialog, ULONG id, LONG value)
 {
@@ -90,8 +90,8 @@ bool SpinForm(HWND dialog, const Fraction& result, Fraction& form)
         whole -= 1;
         numerator += denominator;
     }
-    if (!WithinLimits(dialog, 3001, whole) || !WithinLimits(dialog, 3002, numerator)
-        || !WithinLimits(dialog, 3003, denominator))
+    if (!WithinLimits(dialog, IdOperandA, whole) || !WithinLimits(dialog, IdOperandA + 1, numerator)
+        || !WithinLimits(dialog, IdOperandA + 2, denominator))
         return false;
     form = {static_cast<LONG>(whole), static_cast<LONG>(numerator), static_cast<LONG>(denominator)};
     return true;
@@ -108,10 +108,10 @@ bool IsZero(const Fraction& f)
 // changes nothing.
 void Operate(HWND dialog, const CalculatorOperation& op)
 {
-    CalculatorA = QueryOperand(dialog, 3001);
-    CalculatorB = QueryOperand(dialog, 3004);
-    HWND display = WinWindowFromID(dialog, DisplayId);
-    if (op.command == 3010 && IsZero(CalculatorB)) {
+    CalculatorA = QueryOperand(dialog, IdOperandA);
+    CalculatorB = QueryOperand(dialog, IdOperandB);
+    HWND display = WinWindowFromID(dialog, IdCalculatorDisplay);
+    if (op.command == IdDivide && IsZero(CalculatorB)) {
         CalculatorNote = NoteDivideByZero;
         WinInvalidateRect(display, nullptr, FALSE);
         return;
@@ -131,9 +131,9 @@ void Operate(HWND dialog, const CalculatorOperation& op)
     if (Fraction form{}; SpinForm(dialog, CalculatorResult, form)) {
         CalculatorNote = NoNote;
         CalculatorA = form;
-        SetSpinValue(dialog, 3001, CalculatorA.whole);
-        SetSpinValue(dialog, 3002, CalculatorA.numerator);
-        SetSpinValue(dialog, 3003, CalculatorA.denominator);
+        SetSpinValue(dialog, IdOperandA, CalculatorA.whole);
+        SetSpinValue(dialog, IdOperandA + 1, CalculatorA.numerator);
+        SetSpinValue(dialog, IdOperandA + 2, CalculatorA.denominator);
     } else {
         CalculatorNote = NoteNotInA;
     }

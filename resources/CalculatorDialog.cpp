@@ -1,6 +1,7 @@
 #include "platform/pmgpi.h"
 #include "platform/pmwin.h"
 #include "resources/dialogs.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -11,21 +12,21 @@ constexpr PRESPARAMS Blue = {nullptr, CLR_BLUE};
 
 const DLGCONTROL CalculatorControls[] = {
     {WC_STATIC, 3016, "Answer", 17, 126, 32, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, {}},
-    {"FractionClass", 3007, "", 6, 102, 115, 24, WS_VISIBLE, {}},
+    {"FractionClass", IdCalculatorDisplay, "", 6, 102, 115, 24, WS_VISIBLE, {}},
     {WC_STATIC, 3014, "A", 1, 58, 90, 40, WS_VISIBLE | SS_GROUPBOX, {}},
-    {WC_SPINBUTTON, 3001, "", 6, 69, 37, 12, Spin | WS_GROUP, {}},
-    {WC_SPINBUTTON, 3002, "", 47, 77, 37, 12, Spin, {}},
+    {WC_SPINBUTTON, IdOperandA, "", 6, 69, 37, 12, Spin | WS_GROUP, {}},
+    {WC_SPINBUTTON, IdOperandA + 1, "", 47, 77, 37, 12, Spin, {}},
     {WC_STATIC, 3017, "", 47, 74, 37, 2, Bar, Blue},
-    {WC_SPINBUTTON, 3003, "", 47, 61, 37, 12, Spin, {}},
+    {WC_SPINBUTTON, IdOperandA + 2, "", 47, 61, 37, 12, Spin, {}},
     {WC_STATIC, 3015, "B", 1, 18, 90, 40, WS_VISIBLE | SS_GROUPBOX, {}},
-    {WC_SPINBUTTON, 3004, "", 6, 31, 37, 12, Spin | WS_GROUP, {}},
-    {WC_SPINBUTTON, 3005, "", 47, 39, 37, 12, Spin, {}},
+    {WC_SPINBUTTON, IdOperandB, "", 6, 31, 37, 12, Spin | WS_GROUP, {}},
+    {WC_SPINBUTTON, IdOperandB + 1, "", 47, 39, 37, 12, Spin, {}},
     {WC_STATIC, 3012, "", 47, 36, 37, 2, Bar, Blue},
-    {WC_SPINBUTTON, 3006, "", 47, 23, 37, 12, Spin, {}},
-    {WC_BUTTON, 3008, "+", 98, 74, 27, 19, Button | WS_GROUP, {}},
-    {WC_BUTTON, 3009, "-", 98, 55, 27, 19, Button, {}},
-    {WC_BUTTON, 3010, "\xF6", 98, 36, 27, 19, Button, {}},
-    {WC_BUTTON, 3011, "x", 98, 17, 27, 19, Button, {}},
+    {WC_SPINBUTTON, IdOperandB + 2, "", 47, 23, 37, 12, Spin, {}},
+    {WC_BUTTON, IdAdd, "+", 98, 74, 27, 19, Button | WS_GROUP, {}},
+    {WC_BUTTON, IdSubtract, "-", 98, 55, 27, 19, Button, {}},
+    {WC_BUTTON, IdDivide, "\xF6", 98, 36, 27, 19, Button, {}},
+    {WC_BUTTON, IdMultiply, "x", 98, 17, 27, 19, Button, {}},
     {WC_BUTTON, 2, "Cancel", 13, 1, 40, 14, Button | WS_GROUP, {}},
     {WC_BUTTON, 3013, "Help", 68, 1, 40, 14, Button | BS_HELP, {}},
 };
@@ -33,5 +34,5 @@ const DLGCONTROL CalculatorControls[] = {
 }  // namespace
 
 const DLGTEMPLATE Dialog3000 = {
-    3000, "Fraction Calc", 64, 14, 130, 135, WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+    DlgFractionCalc, "Fraction Calc", 64, 14, 130, 135, WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
     CalculatorControls, sizeof(CalculatorControls) / sizeof(CalculatorControls[0]), {}};

@@ -49,3 +49,13 @@ constexpr ULONG IdWorksheetQuestions = 4201;
 constexpr ULONG IdWorksheetTitle = 4202;
 constexpr ULONG IdWorksheetSeed = 4203;
 constexpr ULONG IdWorksheetAnswerKey = 4204;
+
+// Controls of the fraction calculator: each operand is three spin buttons,
+// whole, numerator and denominator, in that order from its first id.
+constexpr ULONG IdOperandA = 3001;
+constexpr ULONG IdOperandB = 3004;
+constexpr ULONG IdCalculatorDisplay = 3007;
+constexpr USHORT IdAdd = 3008;
+constexpr USHORT IdSubtract = 3009;
+constexpr USHORT IdDivide = 3010;
+constexpr USHORT IdMultiply = 3011;
