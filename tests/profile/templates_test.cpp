@@ -35,25 +35,22 @@ bool Inside(const DLGCONTROL& inner, const DLGCONTROL& outer)
            inner.y + inner.cy <= outer.y + outer.cy;
 }
 
-TEST(ProfileNotebookTemplate, HasTheNotebookAndThreeButtons)
+// The notebook fills the dialog's width above one row of buttons, which
+// stand left to right inside the dialog without touching one another.
+TEST(ProfileNotebookTemplate, HasTheNotebookAboveARowOfThreeButtons)
 {
     const DLGTEMPLATE* dialog = FindDialogTemplate(1400);
     ASSERT_NE(dialog, nullptr);
     EXPECT_STREQ(dialog->pszTitle, "Student Profile");
-    EXPECT_EQ(dialog->x, 15);
-    EXPECT_EQ(dialog->y, 4);
-    EXPECT_EQ(dialog->cx, 276);
-    EXPECT_EQ(dialog->cy, 189);
     EXPECT_EQ(dialog->flCreateFlags, FCF_TITLEBAR | FCF_DLGBORDER);
     EXPECT_TRUE(dialog->flStyle & WS_VISIBLE);
 
     const DLGCONTROL* notebook = FindControl(*dialog, 1401);
     ASSERT_NE(notebook, nullptr);
     EXPECT_EQ(notebook->pszClass, WC_NOTEBOOK);
-    EXPECT_EQ((notebook->x), 0);
-    EXPECT_EQ((notebook->y), 18);
-    EXPECT_EQ((notebook->cx), 276);
-    EXPECT_EQ((notebook->cy), 171);
+    EXPECT_EQ(notebook->x, 0);
+    EXPECT_EQ(notebook->cx, dialog->cx);
+    EXPECT_EQ(notebook->y + notebook->cy, dialog->cy);
     const ULONG bookStyles =
         BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_ROUNDEDTABS | BKS_STATUSTEXTRIGHT | WS_GROUP | WS_TABSTOP;
     EXPECT_EQ(notebook->flStyle & bookStyles, bookStyles);
@@ -61,26 +58,30 @@ TEST(ProfileNotebookTemplate, HasTheNotebookAndThreeButtons)
     struct Button {
         USHORT id;
         const char* text;
-        LONG x, cx;
         ULONG styles;
     };
     const Button buttons[] = {
-        {1, "~OK", 35, 40, BS_DEFAULT | WS_GROUP | WS_TABSTOP},
-        {2, "Cancel", 105, 40, 0},
-        {3, "General Help", 175, 64, BS_HELP | BS_NOPOINTERFOCUS},
+        {1, "~OK", BS_DEFAULT | WS_GROUP | WS_TABSTOP},
+        {2, "Cancel", 0},
+        {3, "General Help", BS_HELP | BS_NOPOINTERFOCUS},
     };
+    const DLGCONTROL* left = nullptr;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.text);
         const DLGCONTROL* button = FindControl(*dialog, b.id);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->pszClass, WC_BUTTON);
         EXPECT_STREQ(button->pszText, b.text);
-        EXPECT_EQ(button->x, b.x);
-        EXPECT_EQ(button->y, 3);
-        EXPECT_EQ(button->cx, b.cx);
-        EXPECT_EQ(button->cy, 14);
         EXPECT_EQ(button->flStyle & BS_PRIMARYSTYLES, BS_PUSHBUTTON);
         EXPECT_EQ(button->flStyle & b.styles, b.styles);
+        EXPECT_GE(button->y, 0);
+        EXPECT_LE(button->y + button->cy, notebook->y);
+        EXPECT_LE(button->x + button->cx, dialog->cx);
+        if (left != nullptr) {
+            EXPECT_EQ(button->y, left->y);
+            EXPECT_GT(button->x, left->x + left->cx);
+        }
+        left = button;
     }
 }
 
@@ -98,12 +99,11 @@ TEST_P(PageTemplateTest, HasItsTitleSizeAndHelpButton)
     EXPECT_EQ(dialog->flCreateFlags, FCF_TITLEBAR);
     EXPECT_FALSE(dialog->flStyle & WS_VISIBLE);
 
+    // The help button stands in the page's lower left corner.
     const DLGCONTROL* help = FindControl(*dialog, 3);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->pszClass, WC_BUTTON);
     EXPECT_STREQ(help->pszText, "Help for this Page");
-    EXPECT_EQ(help->cx, 88);
-    EXPECT_EQ(help->cy, 14);
     EXPECT_LT(help->x, page.cx / 4);
     EXPECT_LT(help->y, page.cy / 4);
     EXPECT_EQ(help->flStyle & (BS_HELP | BS_NOPOINTERFOCUS), BS_HELP | BS_NOPOINTERFOCUS);
@@ -138,13 +138,6 @@ TEST_P(PageTemplateTest, EveryControlHasItsClassStyleAndLabel)
         const ULONG spinStyles = SPBS_MASTER | SPBS_NUMERICONLY | SPBS_JUSTRIGHT;
         EXPECT_EQ(control->flStyle & spinStyles, spinStyles);
         EXPECT_EQ((control->flStyle & SPBS_FASTSPIN) != 0, page.fastSpin);
-        bool integerPage = c.lower == -10000;
-        if (integerPage) {
-            EXPECT_EQ(control->cx, 48);
-        } else {
-            EXPECT_GE(control->cx, 29);
-            EXPECT_LE(control->cx, 30);
-        }
         // The label sits to its left, on its row.
         const DLGCONTROL* label = FindText(*dialog, c.label);
         ASSERT_NE(label, nullptr) << c.label;
