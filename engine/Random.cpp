@@ -16,9 +16,16 @@ int QuizzleRand()
     return static_cast<int>(RandomState >> 49);
 }
 
+// The seed is mixed before it becomes the state (the finalizer of
+// SplitMix64), so that neighbouring seeds, 7 and 8, start streams that have
+// nothing in common; as a bare state they would differ by the multiplier in
+// every draw.
 void QuizzleSeed(uint32_t seed)
 {
-    RandomState = seed;
+    uint64_t z = seed + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    RandomState = z ^ (z >> 31);
 }
 
 LONG RandomInRange(LONG lo, LONG hi)
