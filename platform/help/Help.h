@@ -9,6 +9,7 @@
 // The help instances behind the help manager's handles (internal to platform/).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct Instance {
     std::vector<HWND> associated;              // application windows, first associated first
     HWND active = 0;                           // from HM_SET_ACTIVE_WINDOW
     std::unique_ptr<Viewer, ViewerRelease> viewer;  // made when first needed; none without a QApplication
+    // What was asked of a viewer not yet made, in order (see HelpInstance.cpp).
+    std::vector<std::function<void(Viewer&)>> pending;
 
     Instance();
     ~Instance();
@@ -65,7 +68,8 @@ bool ShowPanel(Instance& instance, uint32_t id, const std::string& event);
 void ShowIndex(Instance& instance);
 void ShowContents(Instance& instance);
 
-// The viewer of an instance for tests (null until something was shown).
+// The viewer of an instance (null until something was shown), made now if
+// its making was waiting for the program's windows to reach the screen.
 Viewer* ViewerOf(HWND hwndHelpInstance);
 
 }  // namespace help

@@ -1,6 +1,10 @@
 #include "platform/help/Help.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -24,12 +28,117 @@ std::map<HWND, std::unique_ptr<Instance>>& Instances()
 
 bool Exists(HWND hwnd) { return hwnd != 0 && WinIsWindow(0, hwnd); }
 
+bool HasWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
 // Widgets need a QApplication; without one the panels are only logged.
+// Making the viewer carries out what waited for it.
 Viewer* ViewerFor(Instance& instance)
 {
-    if (!instance.viewer && qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (!instance.viewer && HasWidgets())
         instance.viewer.reset(new Viewer(instance.library, FromCp437(instance.title.c_str())));
+    if (instance.viewer) {
+        const auto pending = std::move(instance.pending);
+        instance.pending.clear();
+        for (const auto& request : pending)
+            request(*instance.viewer);
+    }
     return instance.viewer.get();
+}
+
+// The opening panel is asked for while the program's windows are still on
+// their way to the screen. Making the viewer then (its tree, tabs, text
+// browser, fonts and style) would hold back their first paint, so the
+// first requests wait until no shown top-level window is still unexposed,
+// and then until what those exposures queued is done. A window that is
+// never exposed (minimised at once, say) holds help back at most this long.
+constexpr int MaxWaitMs = 1000;
+
+bool WindowsOnTheirWay()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || widget->isMinimized())
+            continue;
+        const QWindow* window = widget->windowHandle();
+        if (!window || !window->isExposed())
+            return true;
+    }
+    return false;
+}
+
+class ScreenWait : public QObject {
+public:
+    ScreenWait()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(MaxWaitMs, this, [this] { Finish(); });
+        Queue();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose)
+            Queue();
+        return false;
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != CheckType())
+            return QObject::event(event);
+        queued_ = false;
+        if (!WindowsOnTheirWay())
+            Finish();
+        return true;
+    }
+
+private:
+    static QEvent::Type CheckType()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    // Low priority: the paints and flushes the exposure brought go first.
+    void Queue()
+    {
+        if (queued_)
+            return;
+        queued_ = true;
+        QCoreApplication::postEvent(this, new QEvent(CheckType()), Qt::LowEventPriority);
+    }
+
+    void Finish();
+
+    bool queued_ = false;
+};
+
+ScreenWait* Waiting = nullptr;
+
+void ScreenWait::Finish()
+{
+    if (Waiting != this)
+        return;
+    Waiting = nullptr;
+    deleteLater();
+    for (auto& [hwnd, instance] : Instances()) {
+        if (!instance->pending.empty())
+            ViewerFor(*instance);
+    }
+}
+
+// Runs the request on the viewer now, or once the windows are on screen
+// if the viewer is still to be made.
+void WithViewer(Instance& instance, std::function<void(Viewer&)> request)
+{
+    if (!instance.viewer && HasWidgets() && (Waiting || WindowsOnTheirWay())) {
+        instance.pending.push_back(std::move(request));
+        if (!Waiting)
+            Waiting = new ScreenWait;
+        return;
+    }
+    if (Viewer* viewer = ViewerFor(instance))
+        request(*viewer);
 }
 
 }  // namespace
@@ -116,30 +225,29 @@ bool ShowPanel(Instance& instance, uint32_t id, const std::string& event)
 {
     if (!instance.library.Find(id))
         return false;
-    if (Viewer* viewer = ViewerFor(instance))
-        viewer->ShowPanel(id);
+    WithViewer(instance, [id](Viewer& viewer) { viewer.ShowPanel(id); });
     pmtest::Events().push_back(event);
     return true;
 }
 
 void ShowIndex(Instance& instance)
 {
-    if (Viewer* viewer = ViewerFor(instance))
-        viewer->ShowTab(Viewer::Tab::Index);
+    WithViewer(instance, [](Viewer& viewer) { viewer.ShowTab(Viewer::Tab::Index); });
     pmtest::Events().push_back("help index");
 }
 
 void ShowContents(Instance& instance)
 {
-    if (Viewer* viewer = ViewerFor(instance))
-        viewer->ShowTab(Viewer::Tab::Contents);
+    WithViewer(instance, [](Viewer& viewer) { viewer.ShowTab(Viewer::Tab::Contents); });
     pmtest::Events().push_back("help contents");
 }
 
 Viewer* ViewerOf(HWND hwndHelpInstance)
 {
     Instance* instance = FindInstance(hwndHelpInstance);
-    return instance ? instance->viewer.get() : nullptr;
+    if (!instance)
+        return nullptr;
+    return instance->pending.empty() ? instance->viewer.get() : ViewerFor(*instance);
 }
 
 }  // namespace help

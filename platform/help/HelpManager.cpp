@@ -112,8 +112,8 @@ MRESULT HelpInstanceProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         instance->active = HWNDFROMMP(mp1);
         return MRFROMLONG(0);
     case HM_DISMISS_WINDOW:
-        if (instance->viewer)
-            instance->viewer->hide();
+        if (help::Viewer* viewer = help::ViewerOf(hwnd))
+            viewer->hide();
         return MRFROMLONG(0);
     case WM_DESTROY:
         help::RemoveInstance(hwnd);

@@ -37,9 +37,13 @@ QFont BaseFont(const QString& family, QFont::StyleHint hint, double pixelSize)
     return font;
 }
 
+// hasFamily has fontconfig resolve the name as an alias on every call, at
+// a cost well beyond reading the whole list of families once; a family
+// installed under the very name needs no alias. The program adds no fonts.
 bool Installed(const QString& family)
 {
-    return QFontDatabase::hasFamily(family);
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
 }
 
 // Strips trailing style words: "Courier Bold Italic" -> "Courier", bold, italic.

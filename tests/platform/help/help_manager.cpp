@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -233,6 +239,87 @@ TEST_F(HelpManager, DestroyingTheWindowEndsTheInstance)
     EXPECT_EQ(WinQueryHelpInstance(frame), 0u);
     EXPECT_FALSE(WinDestroyHelpInstance(instance));
     instance = 0;
+}
+
+// The opening panel is asked for while the main window is still on its way
+// to the screen: it is shown (and logged) at once, but the viewer is made
+// only once that window is exposed, so that window paints first.
+class HelpWhileWindowsAppear : public HelpFixture {
+protected:
+    void SetUp() override
+    {
+        HelpFixture::SetUp();
+        StartHelp();
+        appearing = std::make_unique<QWidget>();
+        appearing->resize(200, 100);
+        appearing->show();
+        ASSERT_NE(appearing->windowHandle(), nullptr);
+        ASSERT_FALSE(appearing->windowHandle()->isExposed()) << "the window must still be on its way";
+    }
+
+    bool ViewerMade() { return help::FindInstance(instance)->viewer != nullptr; }
+
+    void PumpUntilViewerMade()
+    {
+        const QDeadlineTimer deadline(std::chrono::seconds(5));
+        while (!ViewerMade() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    void TearDown() override
+    {
+        appearing.reset();
+        HelpFixture::TearDown();
+    }
+
+    std::unique_ptr<QWidget> appearing;  // made once there is an application
+};
+
+TEST_F(HelpWhileWindowsAppear, PanelIsLoggedAtOnceAndTheViewerFollowsTheWindow)
+{
+    ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2101), MPFROMSHORT(HM_RESOURCEID)), 0u);
+    EXPECT_EQ(Events(), (Strings{"help panel 2101"}));
+    EXPECT_FALSE(ViewerMade());
+    PumpUntilViewerMade();
+    ASSERT_TRUE(ViewerMade());
+    EXPECT_TRUE(appearing->windowHandle()->isExposed()) << "the viewer came after the window's exposure";
+    help::Viewer* viewer = help::ViewerOf(instance);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->CurrentPanel(), 2101u);
+}
+
+TEST_F(HelpWhileWindowsAppear, RequestsMadeWhileWaitingAreCarriedOutInOrder)
+{
+    ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2101), MPFROMSHORT(HM_RESOURCEID)), 0u);
+    ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2100), MPFROMSHORT(HM_RESOURCEID)), 0u);
+    ASSERT_EQ(Send(HM_HELP_INDEX), 0u);
+    EXPECT_EQ(Events(), (Strings{"help panel 2101", "help panel 2100", "help index"}));
+    PumpUntilViewerMade();
+    help::Viewer* viewer = help::ViewerOf(instance);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->CurrentPanel(), 2100u);
+    EXPECT_EQ(viewer->CurrentTab(), help::Viewer::Tab::Index);
+    EXPECT_TRUE(viewer->Back());
+    EXPECT_EQ(viewer->CurrentPanel(), 2101u);
+}
+
+TEST_F(HelpWhileWindowsAppear, AskingForTheViewerMakesItAtOnce)
+{
+    ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2101), MPFROMSHORT(HM_RESOURCEID)), 0u);
+    help::Viewer* viewer = help::ViewerOf(instance);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->CurrentPanel(), 2101u);
+    EXPECT_TRUE(viewer->isVisible());
+}
+
+TEST_F(HelpWhileWindowsAppear, DismissingBeforeTheViewerIsMadeLeavesItHidden)
+{
+    ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2101), MPFROMSHORT(HM_RESOURCEID)), 0u);
+    ASSERT_EQ(Send(HM_DISMISS_WINDOW), 0u);
+    PumpUntilViewerMade();
+    help::Viewer* viewer = help::ViewerOf(instance);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 }  // namespace
