@@ -73,7 +73,9 @@ Run Start(Program program)
     Run run;
     char text[32] = "";
     ssize_t got = 0;
-    for (ssize_t n; got < static_cast<ssize_t>(sizeof text) - 1 &&
+    // The end point is the report's line, not the end of the process: how
+    // long a process takes to tear itself down is no part of its start-up.
+    for (ssize_t n; got < static_cast<ssize_t>(sizeof text) - 1 && !std::memchr(text, '\n', static_cast<size_t>(got)) &&
                     (n = read(fds[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0;)
         got += n;
     const auto end = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 
 #include "platform/pmwin.h"
 #include "platform/testing/Testing.h"
+#include "platform/text/FontMatch.h"
 #include "platform/text/Text.h"
 #include "platform/win/ExitList.h"
 #include "platform/win/Frame.h"
@@ -15,15 +16,6 @@ namespace {
 
 // Set by WinDlgBox for the one WinLoadDlg it makes.
 bool LoadingModal = false;
-
-// Controls take the dialog's font unless they bring their own.
-QFont DialogFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(9);
-    return font;
-}
 
 bool IsDesktop(HWND hwnd)
 {
@@ -74,6 +66,7 @@ HWND CreateDialogWindow(HWND parent, HWND owner, PFNWP proc, const DLGTEMPLATE& 
     if (const Window* o = WindowFromHandle(owner); topLevel && o && o->widget)
         ownerWidget = o->widget->window();
     auto* widget = new FrameWidget(topLevel ? ownerWidget : nullptr, topLevel ? DialogFlags(tmpl.flCreateFlags) : Qt::Widget);
+    // Controls take the dialog's font unless they bring their own.
     widget->setFont(DialogFont());
     if (topLevel) {
         widget->setProperty("pmfixed", true);

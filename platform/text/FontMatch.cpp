@@ -70,6 +70,14 @@ QFont DefaultFont()
     return BaseFont(QStringLiteral("DejaVu Sans"), QFont::SansSerif, DefaultFontPixelSize);
 }
 
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(9);
+    return font;
+}
+
 FontMatch MatchFace(const char* faceName, USHORT fsSelection, double pixelSize)
 {
     const QString requested = QString::fromLatin1(faceName ? faceName : "", faceName ? int(strnlen(faceName, FACESIZE)) : 0);

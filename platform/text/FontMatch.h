@@ -9,6 +9,8 @@
 // The default font of every presentation space (set 0): DejaVu Sans at 13 px.
 constexpr int DefaultFontPixelSize = 13;
 QFont DefaultFont();
+// The font of dialogs and their controls: DejaVu Sans at 9 points.
+QFont DialogFont();
 
 struct FontMatch {
     QFont font;

@@ -10,6 +10,7 @@
 #include "platform/pmwin.h"
 #include "platform/testing/StartupProbe.h"
 #include "platform/win/Accessible.h"
+#include "platform/win/Appearance.h"
 #include "platform/win/Builtins.h"
 #include "platform/win/ExitList.h"
 #include "platform/win/Frame.h"
@@ -128,6 +129,7 @@ HAB WinInitialize(ULONG)
         else
             new QApplication(argc, argv);
         QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+        SetUpAppearance();
         InstallStartupProbe();
     }
     if (!Application())

@@ -95,6 +95,9 @@ void BlitSurface(Window& w, QWidget& widget)
     if (!w.surface || w.surface->image.isNull())
         return;
     QPainter painter(&widget);
+    // A surface is opaque from the moment it is made (filled white), so a
+    // copy gives what blending it would, without the blend.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), w.surface->image);
 }
 

@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
+#include <QToolButton>
 
 #include "core_fixture.h"
 
@@ -111,6 +114,30 @@ TEST_F(CoreMenuTest, ItemsPullDownsCountsAndPositions)
     EXPECT_EQ(item.iPosition, 2) << "the position within its own pull-down";
     EXPECT_EQ(item.afAttribute, MIA_DISABLED);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMCOUNT, nullptr, nullptr)), 3);
+}
+
+// The overflow button's icon is read only when the button is first drawn;
+// it must then be the style's own.
+TEST_F(CoreMenuTest, ABarTooNarrowForItsItemsShowsTheOverflowButtonWithTheStylesIcon)
+{
+    WinSetWindowPos(frame, 0, 0, 0, 60, 200, SWP_SIZE);
+    Pump();
+    auto* overflow = Bar()->findChild<QToolButton*>();
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_TRUE(overflow->isVisible());
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QImage expected =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+    const QImage shown = overflow->icon().pixmap(16).toImage();
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(CoreMenuTest, TheBarTakesTheDialogsFaceWhereTheDesktopNamesNone)
+{
+    EXPECT_EQ(Bar()->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(Bar()->font().pointSize(), 9);
 }
 
 TEST_F(CoreMenuTest, DeletingAPullDownTakesItOffTheBar)
