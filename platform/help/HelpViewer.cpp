@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -401,6 +403,26 @@ void Viewer::OpenItem(QListWidgetItem* item)
         ShowPanel(item->data(PanelRole).toUInt());
 }
 
+// Room for every title of the contents, each at its depth whether or not
+// its branch is open, and for the three tabs above them. The section size
+// the header offers measures only the visible rows.
+int Viewer::ContentsPaneWidth() const
+{
+    const QFontMetrics metrics(contents_->font());
+    const int margin = 2 * contents_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, contents_) + 4;
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+        int depth = contents_->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            depth++;
+        widest = std::max(widest, depth * contents_->indentation() + metrics.horizontalAdvance((*it)->text(0)) + margin);
+    }
+    const int scrollBar = contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents_);
+    const int titles = widest + scrollBar + 2 * contents_->frameWidth();
+    const int pane = 2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_) + 4;
+    return std::max(titles, tabs_->tabBar()->sizeHint().width()) + pane;
+}
+
 // The first showing takes the size it would like, within the screen of the
 // window asking for help, and gives the contents list room for its titles.
 void Viewer::FitScreen(QWindow* asking)
@@ -415,9 +437,11 @@ void Viewer::FitScreen(QWindow* asking)
     const QRect room = screen->availableGeometry();
     const QSize size = QSize(800, 560).boundedTo(room.size() * 9 / 10);
     resize(size);
-    const int titles = contents_->header()->sectionSizeHint(0) + 2 * contents_->frameWidth() + 24;
-    const int left = std::clamp(titles, size.width() / 4, size.width() * 2 / 5);
-    splitter_->setSizes({left, size.width() - left});
+    const int left = std::clamp(ContentsPaneWidth(), size.width() / 4, size.width() / 2);
+    // The splitter shares out its own width, short of the window's margins,
+    // in proportion to the sizes given; laid out first, it keeps them.
+    layout()->activate();
+    splitter_->setSizes({left, std::max(1, splitter_->width() - splitter_->handleWidth() - left)});
     if (asking) {
         const QRect around = asking->geometry();
         QRect placed(QPoint(0, 0), size);

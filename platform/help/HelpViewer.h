@@ -55,6 +55,7 @@ private:
     void BuildIndex();
     void EnsureIndexPage();
     void EnsureSearchPage();
+    int ContentsPaneWidth() const;
     void FitScreen(QWindow* asking);
     void Display(uint32_t id);
     void FilterIndex(const QString& text);

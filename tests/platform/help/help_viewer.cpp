@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWindow>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -67,12 +70,23 @@ TEST_F(HelpViewer, OpensWithinItsScreen)
     EXPECT_TRUE(room.contains(viewer->geometry().topLeft()));
 }
 
-TEST_F(HelpViewer, ContentsTitlesAreNotCutShort)
+// Every title shows whole, with every branch open, and so do the tabs.
+TEST_F(HelpViewer, ContentsTitlesAndTabsAreNotCutShort)
 {
     auto* contents = viewer->findChild<QTreeWidget*>("HelpContents");
+    auto* tabs = viewer->findChild<QTabWidget*>();
     ASSERT_NE(contents, nullptr);
-    EXPECT_EQ(contents->header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
-    EXPECT_GE(contents->header()->sectionSize(0), contents->header()->sectionSizeHint(0));
+    ASSERT_NE(tabs, nullptr);
+    contents->expandAll();
+    QApplication::processEvents();
+    EXPECT_EQ(contents->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics metrics(contents->font());
+    for (QTreeWidgetItemIterator it(contents); *it; ++it) {
+        const QRect shown = contents->visualItemRect(*it);
+        EXPECT_GE(contents->viewport()->width() - shown.left(), metrics.horizontalAdvance((*it)->text(0)))
+            << qPrintable((*it)->text(0));
+    }
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
 }
 
 // The filter boxes look up icons in every icon theme, so the start of the
