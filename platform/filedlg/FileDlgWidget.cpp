@@ -5,13 +5,18 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTreeView>
+
+#include <algorithm>
 
 #include "platform/filedlg/FileDlg.h"
 #include "platform/text/Text.h"
@@ -92,6 +97,34 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request) : QF
             if (helpRequested)
                 helpRequested();
         });
+    }
+}
+
+// The places beside the file list ("Computer", the home folder) show their
+// names whole; a user who drags the divider wider keeps that width.
+void FileDialogWidget::GivePlacesRoom()
+{
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* places = findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!splitter || !places || splitter->count() < 2)
+        return;
+    const int wanted = places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                       places->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, places);
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    // The file list keeps at least half.
+    const int width = std::min(wanted, total / 2);
+    if (sizes.value(0) < width)
+        splitter->setSizes({width, total - width});
+}
+
+// The divider stands where it will only once the dialog is laid out for showing.
+void FileDialogWidget::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    if (!placesSized_) {
+        placesSized_ = true;
+        GivePlacesRoom();
     }
 }
 

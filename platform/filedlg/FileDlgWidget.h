@@ -31,10 +31,14 @@ public:
     std::function<void()> helpRequested;
 
 private:
+    void GivePlacesRoom();
+
     NameOnlyIconProvider icons_;
+    bool placesSized_ = false;
 
 protected:
     // A name longer than the request's buffer is refused here, with a word
     // to the user, rather than cut.
     void accept() override;
+    void showEvent(QShowEvent* event) override;
 };

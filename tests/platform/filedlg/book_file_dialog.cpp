@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
+#include <QSplitter>
+#include <QListView>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -396,3 +399,21 @@ TEST(FileDialogName, StoresWhatFitsAndRefusesTheRest)
 }
 
 }  // namespace
+// Each place gets the width its own item asks for, so none is elided.
+TEST_F(FileDialogSetup, ThePlacesBesideTheListShowTheirNamesWhole)
+{
+    // The dialog keeps its divider in the toolkit's settings; start afresh.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Path("config")));
+    const auto dialog = Make();
+    qunsetenv("XDG_CONFIG_HOME");
+    std::filesystem::create_directory(Path("Worksheets for the whole class"));
+    dialog->setSidebarUrls({QUrl::fromLocalFile(QString::fromStdString(folder.string())),
+                            QUrl::fromLocalFile(QString::fromStdString(Path("Worksheets for the whole class")))});
+    dialog->show();
+    QApplication::processEvents();
+    auto* places = dialog->findChild<QListView*>("sidebar");
+    ASSERT_NE(places, nullptr);
+    ASSERT_GT(places->model()->rowCount(), 0);
+    EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
+    dialog->hide();
+}
