@@ -9,6 +9,7 @@
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/testing/StartupProbe.h"
+#include "platform/text/FontConfiguration.h"
 #include "platform/win/Accessible.h"
 #include "platform/win/Appearance.h"
 #include "platform/win/Builtins.h"
@@ -124,10 +125,12 @@ HAB WinInitialize(ULONG)
         static int argc = 1;
         static char name[] = "quizzle";
         static char* argv[] = {name, nullptr};
+        StartReadingFontConfiguration();
         if (ProgramArgc && ProgramArgv)
             new QApplication(*ProgramArgc, ProgramArgv);
         else
             new QApplication(argc, argv);
+        FinishReadingFontConfiguration();
         QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
         SetUpAppearance();
         InstallStartupProbe();
