@@ -18,7 +18,7 @@ for f in ./usr/bin/quizzle ./usr/share/quizzle/Quizzle.HLP ./usr/share/applicati
   grep -qx -- "$f" <<<"$listing" || fail "the package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 fonts-liberation2 fonts-dejavu-core; do
   [[ "$depends" == *"$p"* ]] || fail "the package does not depend on $p"
 done
 echo "package $(basename "$deb") complete"
