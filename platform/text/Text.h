@@ -4,7 +4,8 @@
 // (window texts, drawn strings, file dialog and help titles), translates
 // between code pages for WinCpTranslateString, and matches the program's
 // face names and presentation parameters to installed fonts (FontMatch.h).
-// It keeps no state and has no seams of its own.
+// Its one state is the thread that reads the font configuration during
+// start-up (FontConfiguration.h); it has no seams of its own.
 
 #include <QFont>
 #include <QString>
