@@ -1,7 +1,8 @@
 #pragma once
-// The table of question kinds: the enable flag, the font and the drawer of
-// every kind, in the order in which the selection tests them.
+// The table of question kinds: the enable flag, the font, the drawer and the
+// form of the expected answer of every kind, in the order in which the selection tests them.
 
+#include "answers/answers.h"
 #include "platform/platform.h"
 #include "profile/StudentProfile.h"
 
@@ -12,6 +13,7 @@ struct QuestionKind {
     USHORT StudentProfileRecord::*flag;  // its enable flag; non-zero means enabled
     QuestionFont font;                   // selected before the drawer runs
     LONG (*drawer)(HPS hps);             // nullptr while the kind has no drawer
+    AnswerForm answer;                   // the form of the answer the drawer expects
 };
 
 constexpr int QuestionKindCount = 68;

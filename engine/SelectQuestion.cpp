@@ -19,6 +19,7 @@ void SelectQuestion()
 
     AnswerReal = 0.0;
     AnswerValue = {0, 0, 0};
+    ExpectedAnswer = {};
     NewQuestion = 1;
     ShowAnswer = 0;
 }

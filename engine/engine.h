@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "answers/answers.h"
 #include "platform/platform.h"
 #include "profile/StudentProfile.h"
 #include "questions/number/Fraction.h"
@@ -14,6 +15,8 @@ extern ULONG NewQuestion;
 extern USHORT ShowAnswer;
 extern Fraction AnswerValue;
 extern double AnswerReal;
+// What the child is asked to give: filled by the drawer with the question.
+extern ExpectedAnswerRecord ExpectedAnswer;
 
 void SelectQuestion();
 // Uniform in lo ... hi; lo without a draw when hi <= lo, else exactly one draw.

@@ -228,12 +228,14 @@ struct EngineSnapshot {
     HPS teacherPS;
     uint64_t stream;
     QuestionOrigin origin;
+    ExpectedAnswerRecord expected;
 };
 
 EngineSnapshot TakeSnapshot()
 {
     return {CurrentKind, NewQuestion, ShowAnswer,   AnswerValue, AnswerReal, CharHeight,
-            CharWidth,   PaintRect,   TeacherRect, TeacherPS,   QuizzleStreamState(), CurrentQuestionOrigin};
+            CharWidth,   PaintRect,   TeacherRect, TeacherPS,   QuizzleStreamState(), CurrentQuestionOrigin,
+            ExpectedAnswer};
 }
 
 // Gives the drawer of the screen's question its kept values back by drawing
@@ -266,6 +268,7 @@ void RestoreSnapshot(const EngineSnapshot& saved, HPS info)
     TeacherPS = saved.teacherPS;
     QuizzleRestoreStream(saved.stream);
     CurrentQuestionOrigin = saved.origin;
+    ExpectedAnswer = saved.expected;
 }
 
 ULONG WriteSheet(const WorksheetRequest& request, PCSZ path, HPS info, LONG lineStep, WorksheetSummary* summary)

@@ -1,0 +1,48 @@
+#include <cstdio>
+#include <string>
+
+#include "answers/Reading.h"
+
+const char NotYetMessage[] = "Not yet. Try again.";
+const char UnreadableNumberMessage[] = "That is not a number I can read.";
+
+AnswerCheck Verdict(AnswerVerdict verdict, const char* message)
+{
+    AnswerCheck check = {};
+    check.Verdict = verdict;
+    std::snprintf(check.Message, sizeof(check.Message), "%s", message);
+    return check;
+}
+
+AnswerCheck CheckAnswer(const ExpectedAnswerRecord& expected, const char* typed)
+{
+    std::string plain;
+    if (!PlainTyped(typed, &plain))
+        return Verdict(VerdictUnreadable, expected.Form == AnswerChoice ? "That is not one of the choices."
+                                                                          : UnreadableNumberMessage);
+    if (plain.empty())
+        return Verdict(VerdictUnreadable, "Type your answer first.");
+    switch (expected.Form) {
+    case AnswerWhole:
+    case AnswerDecimal:
+        return CheckNumber(expected, plain);
+    case AnswerRemainder:
+        return CheckRemainder(expected, plain);
+    case AnswerFraction:
+        return CheckFraction(expected, plain);
+    case AnswerList:
+        return CheckList(expected, plain);
+    case AnswerChoice:
+        return CheckChoiceText(expected, plain);
+    case AnswerNone:
+        break;
+    }
+    return Verdict(VerdictUnreadable, "There is no question to answer yet.");
+}
+
+AnswerCheck CheckChoice(const ExpectedAnswerRecord& expected, int choice)
+{
+    if (expected.Form != AnswerChoice || choice < 0 || choice >= expected.ChoiceCount)
+        return Verdict(VerdictUnreadable, "That is not one of the choices.");
+    return choice == expected.Correct ? Verdict(VerdictRight, "Right!") : Verdict(VerdictWrong, NotYetMessage);
+}

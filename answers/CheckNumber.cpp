@@ -1,0 +1,46 @@
+#include <cstdio>
+
+#include "answers/Reading.h"
+
+namespace {
+
+// The unit as the answer shows it, for the child to read in a message.
+std::string MessageUnit(const AnswerUnit& unit)
+{
+    std::string shown = unit.Abbreviation[0] ? unit.Abbreviation : unit.Name;
+    if (unit.Abbreviation[0] && unit.Power == 2)
+        shown += '\xFD';
+    return shown;
+}
+
+}  // namespace
+
+// Whole numbers and decimals: the value exactly as shown (or, for a rounded
+// answer, anything that rounds to it), and the unit if one is written.
+AnswerCheck CheckNumber(const ExpectedAnswerRecord& expected, std::string_view plain)
+{
+    size_t pos = 0;
+    ExactDecimal typed;
+    if (!ReadDecimal(plain, &pos, expected.Form == AnswerWhole, &typed))
+        return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+    SkipSpaces(plain, &pos);
+    if (pos < plain.size() && (plain[pos] == '/' || (plain[pos] >= '0' && plain[pos] <= '9')))
+        return Verdict(VerdictWrong, NotYetMessage);
+    const ExactDecimal value = ExpectedDecimal(expected);
+    const size_t places = expected.Scale > 0 ? static_cast<size_t>(expected.Scale) : 0;
+    const bool right = expected.Rounded ? RoundsTo(typed, value, places) : SameDecimal(typed, value);
+    if (!right)
+        return Verdict(VerdictWrong, NotYetMessage);
+    switch (MatchUnit(plain.substr(pos), expected.Unit)) {
+    case UnitMatch::Absent:
+    case UnitMatch::Same:
+        return Verdict(VerdictRight, "Right!");
+    case UnitMatch::Other:
+        break;
+    }
+    if (expected.Unit.Power == 0)
+        return Verdict(VerdictForm, "Right number: this answer has no unit.");
+    char message[AnswerMessageSize];
+    std::snprintf(message, sizeof(message), "Right number: now check the unit (%s).", MessageUnit(expected.Unit).c_str());
+    return Verdict(VerdictForm, message);
+}

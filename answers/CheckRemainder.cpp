@@ -1,0 +1,43 @@
+#include <cstdio>
+
+#include "answers/Reading.h"
+
+// "12 R5", "12r5", "12 remainder 5", "12 rem 5"; a quotient alone where the
+// remainder is 0.
+AnswerCheck CheckRemainder(const ExpectedAnswerRecord& expected, std::string_view plain)
+{
+    size_t pos = 0;
+    if (plain[pos] == '+')
+        pos++;
+    int64_t quotient = 0;
+    if (!ReadCount(plain, &pos, &quotient))
+        return Verdict(plain[0] == '-' ? VerdictWrong : VerdictUnreadable,
+                       plain[0] == '-' ? NotYetMessage : UnreadableNumberMessage);
+    SkipSpaces(plain, &pos);
+    int64_t remainder = 0;
+    bool hasRemainder = false;
+    if (pos < plain.size()) {
+        if (!SkipWord(plain, &pos, "remainder") && !SkipWord(plain, &pos, "rem") && !SkipWord(plain, &pos, "r"))
+            return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+        if (!ReadCount(plain, &pos, &remainder))
+            return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+        SkipSpaces(plain, &pos);
+        if (pos != plain.size())
+            return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+        hasRemainder = true;
+    }
+    if (quotient == expected.Whole && remainder == expected.Numerator)
+        return Verdict(VerdictRight, "Right!");
+    if (quotient == expected.Whole && !hasRemainder)
+        return Verdict(VerdictForm, "Right quotient: now give the remainder too.");
+    // The same value with too large a remainder: 11 R13 for 12 R5 by 8.
+    const __int128 value = __int128(quotient) * expected.Divisor + remainder;
+    const __int128 expectedValue = __int128(expected.Whole) * expected.Divisor + expected.Numerator;
+    if (hasRemainder && expected.Divisor > 0 && remainder >= expected.Divisor && value == expectedValue) {
+        char message[AnswerMessageSize];
+        std::snprintf(message, sizeof(message), "Right value: the remainder must be less than %lld.",
+                      static_cast<long long>(expected.Divisor));
+        return Verdict(VerdictForm, message);
+    }
+    return Verdict(VerdictWrong, NotYetMessage);
+}
