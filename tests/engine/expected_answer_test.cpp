@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "ProgramFixture.h"
+#include "support/ProgramFixture.h"
 
 namespace {
 
