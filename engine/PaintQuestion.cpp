@@ -26,9 +26,9 @@ static double SideScale(double centre, double boxEdge, double innerEdge, bool lo
 
 // Sets the default view of hps so that box, drawn through it, lies inside
 // area less margin: scaled down about centre, and moved as well only when the
-// centre itself lies outside that room. Leaves the view alone when there is
-// no room at all.
-static bool FitDrawing(HPS hps, const RECTL& box, const RECTL& area, LONG margin, POINTL centre)
+// centre itself lies outside that room; then raised by lift. Leaves the view
+// alone when there is no room at all.
+static bool FitDrawing(HPS hps, const RECTL& box, const RECTL& area, LONG margin, POINTL centre, LONG lift = 0)
 {
     const double left = double(area.xLeft) + margin, right = double(area.xRight) - margin;
     const double bottom = double(area.yBottom) + margin, top = double(area.yTop) - margin;
@@ -53,11 +53,31 @@ static bool FitDrawing(HPS hps, const RECTL& box, const RECTL& area, LONG margin
     if (!(fixedScale > 0))
         return false;
     const FIXED factors[2] = {fixedScale, fixedScale};
-    const POINTL shift = {static_cast<LONG>(std::lround(dx)), static_cast<LONG>(std::lround(dy))};
+    const POINTL shift = {static_cast<LONG>(std::lround(dx)), static_cast<LONG>(std::lround(dy)) + lift};
     MATRIXLF view = {};
     GpiScale(hps, &view, TRANSFORM_REPLACE, factors, &centre);
     GpiTranslate(hps, &view, TRANSFORM_ADD, &shift);
     return GpiSetDefaultViewMatrix(hps, 9, &view, TRANSFORM_REPLACE);
+}
+
+// The question is drawn as in a window above the answer line: the drawers
+// see a window that ends at the line's top, and the view raises what they
+// draw by the line's height.
+static LONG AnswerLineTop()
+{
+    if (AnswerLine == NULLHANDLE || !WinIsWindowVisible(AnswerLine))
+        return 0;
+    SWP line = {};
+    WinQueryWindowPos(AnswerLine, &line);
+    return std::max<LONG>(0, line.y + line.cy);
+}
+
+static void RaiseView(HPS hps, LONG lift)
+{
+    const POINTL shift = {0, lift};
+    MATRIXLF view = {};
+    GpiTranslate(hps, &view, TRANSFORM_REPLACE, &shift);
+    GpiSetDefaultViewMatrix(hps, 9, &view, TRANSFORM_REPLACE);
 }
 
 static void SetMeasuring(HPS hps, bool on)
@@ -73,6 +93,8 @@ void PaintQuestion(HWND hwnd, HPS hps)
     WinQueryWindowRect(hwnd, &PaintRect);
     WinFillRect(hps, &PaintRect, CLR_WHITE);
     GpiSetColor(hps, CLR_BLACK);
+    const LONG lift = std::min(AnswerLineTop(), PaintRect.yTop);
+    PaintRect.yTop -= lift;
 
     WinQueryWindowRect(TeacherClient, &TeacherRect);
     WinFillRect(TeacherPS, &TeacherRect, CLR_WHITE);
@@ -104,8 +126,10 @@ void PaintQuestion(HWND hwnd, HPS hps)
     CharHeight = startHeight;
     CharWidth = startWidth;
 
-    if (questionDrawn && !Inside(questionBox, questionArea))
-        FitDrawing(hps, questionBox, questionArea, QuestionMargin, centre);
+    const bool fitted = questionDrawn && !Inside(questionBox, questionArea) &&
+                        FitDrawing(hps, questionBox, questionArea, QuestionMargin, centre, lift);
+    if (!fitted && lift > 0)
+        RaiseView(hps, lift);
     if (teacherDrawn && !Inside(teacherBox, teacherArea)) {
         const POINTL teacherCentre = {static_cast<LONG>((int64_t(teacherArea.xLeft) + teacherArea.xRight) / 2),
                                       static_cast<LONG>((int64_t(teacherArea.yBottom) + teacherArea.yTop) / 2)};

@@ -15,6 +15,7 @@ constexpr USHORT CmdOpen = 1200;
 constexpr USHORT CmdSave = 1300;
 constexpr USHORT CmdSaveAs = 1400;
 constexpr USHORT CmdTeacherAnswer = 3100;
+constexpr USHORT CmdAnswerBox = 3200;
 constexpr USHORT CmdFractionCalc = 4100;
 constexpr USHORT CmdWorksheet = 4200;
 constexpr USHORT CmdUsingHelp = 9100;
@@ -43,6 +44,15 @@ constexpr ULONG DlgProductInformation = 100;
 constexpr ULONG DlgStudentProfile = 1400;
 constexpr ULONG DlgFractionCalc = 3000;
 constexpr ULONG DlgWorksheet = 4200;
+
+// The answer line below the question and its controls; the choice buttons
+// take the ids from IdAnswerChoice on, one a choice.
+constexpr ULONG IdAnswerLine = 5000;
+constexpr ULONG IdAnswerEntry = 5001;
+constexpr USHORT IdAnswerCheck = 5002;
+constexpr ULONG IdAnswerVerdict = 5003;
+constexpr ULONG IdAnswerScore = 5004;
+constexpr USHORT IdAnswerChoice = 5010;
 
 // Controls of the worksheet dialog.
 constexpr ULONG IdWorksheetQuestions = 4201;

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "calculator/calculator.h"
 #include "engine/engine.h"
 #include "profile/profile.h"
@@ -31,6 +33,18 @@ void ShowProfileNotebook()
     WinSetPointer(HWND_DESKTOP, ArrowPointer);
 }
 
+// A profile opened starts a new score; a cancelled Open keeps the score.
+void OpenProfileAndScore()
+{
+    CHAR before[sizeof(CurrentFileName)];
+    std::memcpy(before, CurrentFileName, sizeof(before));
+    const StudentProfileRecord profile = StudentProfile;
+    OpenProfile();
+    if (std::memcmp(before, CurrentFileName, sizeof(before)) != 0 ||
+        std::memcmp(&profile, &StudentProfile, sizeof(profile)) != 0)
+        AnswerLineNewScore();
+}
+
 }  // namespace
 
 void RunCommand(USHORT command)
@@ -38,10 +52,12 @@ void RunCommand(USHORT command)
     bool repaint = false;
     switch (command) {
     case CmdNextQuestion:
+        AnswerLineNextQuestion();
         SelectQuestion();
         repaint = true;
         break;
     case CmdAnswer:
+        AnswerLineAnswerShown();
         ShowAnswer = 1;
         repaint = true;
         break;
@@ -50,9 +66,10 @@ void RunCommand(USHORT command)
         break;
     case CmdNew:
         NewProfile();
+        AnswerLineNewScore();
         break;
     case CmdOpen:
-        OpenProfile();
+        OpenProfileAndScore();
         break;
     case CmdSave:
         SaveProfile();
@@ -63,6 +80,9 @@ void RunCommand(USHORT command)
     case CmdTeacherAnswer:
         ToggleTeacherWindow();
         repaint = true;
+        break;
+    case CmdAnswerBox:
+        ToggleAnswerBox();
         break;
     case CmdFractionCalc:
         WinDlgBox(HWND_DESKTOP, MainClient, FractionCalcProc, NULLHANDLE, DlgFractionCalc, nullptr);

@@ -24,10 +24,25 @@ HWND CreateButton(HWND client, const RECTL& rect, PCSZ text, ULONG id)
                            nullptr);
 }
 
+// The teacher window stands in the corner just above the answer line.
 void PlaceTeacherWindow(const RECTL& rect)
 {
-    WinSetWindowPos(TeacherFrame, NULLHANDLE, rect.xRight - 9 * CharWidth, rect.yBottom, 9 * CharWidth,
-                    rect.yBottom + 4 * CharHeight, SWP_MOVE | SWP_SIZE);
+    WinSetWindowPos(TeacherFrame, NULLHANDLE, rect.xRight - 9 * CharWidth, rect.yBottom + AnswerLineHeight(),
+                    9 * CharWidth, 4 * CharHeight, SWP_MOVE | SWP_SIZE);
+}
+
+void Paint(HWND hwnd)
+{
+    const BOOL fresh = NewQuestion != 0;
+    PaintQuestion(hwnd, MainPS);
+    // A new question can ask for more rows of choices, which leaves less
+    // room above the line: the same question is drawn again at once.
+    if (AnswerLineTakeQuestion(fresh)) {
+        RECTL rect;
+        WinQueryWindowRect(hwnd, &rect);
+        PlaceTeacherWindow(rect);
+        PaintQuestion(hwnd, MainPS);
+    }
 }
 
 void OnCreate(HWND hwnd)
@@ -56,6 +71,7 @@ void OnSize(HWND hwnd)
                     SWP_MOVE | SWP_SIZE);
     WinSetWindowPos(AnswerButton, NULLHANDLE, rect.xRight / 2, rect.yTop - CharHeight, rect.xRight / 2,
                     CharHeight, SWP_MOVE | SWP_SIZE);
+    PlaceAnswerLine(CharHeight);
     PlaceTeacherWindow(rect);
 }
 
@@ -89,7 +105,7 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     case WM_PAINT:
         WinSetPointer(HWND_DESKTOP, WaitPointer);
-        PaintQuestion(hwnd, MainPS);
+        Paint(hwnd);
         WinSetPointer(HWND_DESKTOP, ArrowPointer);
         return MRFROMLONG(0);
     case WM_INITMENU:

@@ -37,6 +37,7 @@ bool RegisterClasses()
     }
     return WinRegisterClass(AnchorBlock, MainClassName, MainWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 0) &&
            WinRegisterClass(AnchorBlock, "TeacherWindow", TeacherWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 0) &&
+           WinRegisterClass(AnchorBlock, "AnswerLine", AnswerLineProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 0) &&
            WinRegisterClass(AnchorBlock, "FractionClass", FractionDisplayProc,
                             CS_PARENTCLIP | CS_SYNCPAINT | CS_HITTEST | CS_SIZEREDRAW, 0);
 }
@@ -52,7 +53,7 @@ bool CreateWindows()
     ULONG teacherFlags = FCF_TITLEBAR | FCF_SIZEBORDER;
     TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "Teacher",
                                       WS_VISIBLE, NULLHANDLE, 1, &TeacherClient);
-    return TeacherFrame != NULLHANDLE;
+    return TeacherFrame != NULLHANDLE && CreateAnswerLine(MainClient) != NULLHANDLE;
 }
 
 }  // namespace
@@ -93,8 +94,9 @@ int QuizzleStart()
 
     RECTL client;
     WinQueryWindowRect(MainClient, &client);
-    WinSetWindowPos(TeacherFrame, HWND_TOP, client.xRight - 9 * CharWidth, client.yBottom, 9 * CharWidth,
-                    client.yBottom + 4 * CharHeight, SWP_MOVE | SWP_SIZE);
+    PlaceAnswerLine(CharHeight);
+    WinSetWindowPos(TeacherFrame, HWND_TOP, client.xRight - 9 * CharWidth, client.yBottom + AnswerLineHeight(),
+                    9 * CharWidth, 4 * CharHeight, SWP_MOVE | SWP_SIZE);
     return 0;
 }
 

@@ -19,6 +19,39 @@ void OpenProfileFromCommandLine(int argc, char** argv);
 // Utilities > Worksheet...: the dialog, the file dialog and the sheet.
 void RunWorksheetCommand();
 
+// The answer line (shell/AnswerLine.cpp): the child's answer typed or
+// chosen under the question, checked, told in words, and scored.
+MRESULT AnswerLineProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+HWND CreateAnswerLine(HWND client);
+// Its height, 0 while Options > Answer Box is off.
+LONG AnswerLineHeight();
+// Lays the line out along the bottom of the client, rows rowHeight high.
+void PlaceAnswerLine(LONG rowHeight);
+// After a paint: the expected answer of a question new to the line (fresh:
+// the paint drew a new question) goes into it. TRUE when the line changed
+// its height, so the question must be painted again.
+BOOL AnswerLineTakeQuestion(BOOL fresh);
+void AnswerLineNextQuestion();
+void AnswerLineAnswerShown();
+void AnswerLineNewScore();
+void ToggleAnswerBox();
+
+// The score of the session: questions right at the first try, right after
+// a retry, shown, skipped, and right answers in a row.
+struct ScoreRecord {
+    LONG FirstTry;
+    LONG AfterRetry;
+    LONG Shown;
+    LONG Skipped;
+    LONG Streak;
+};
+extern ScoreRecord SessionScore;
+void ScoreRight(LONG wrongTries);
+void ScoreShown();
+void ScoreSkipped();
+void ResetScore();
+void FormatScore(PSZ text, ULONG size, BOOL brief);
+
 // Message table entries the shell shows.
 #define MSG_INIT_FAILED 1
 #define MSG_CREATE_FAILED 2

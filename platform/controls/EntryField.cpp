@@ -20,22 +20,24 @@ QLineEdit* FieldOf(Window& self)
 void ShowFieldText(Window& self)
 {
     QLineEdit* field = FieldOf(self);
-    const QString text = FromCp437(self.text.c_str());
+    const QString text = ShownText(self);
     if (field && field->text() != text)
         field->setText(text);
 }
 
 QWidget* CreateEntryField(Window& self, const void*, const PRESPARAMS*)
 {
-    auto* field = new QLineEdit(FromCp437(self.text.c_str()));
+    auto* field = new QLineEdit(ShownText(self));
     field->setMaxLength(DefaultTextLimit);
     field->setReadOnly((self.style & ES_READONLY) != 0);
     field->setFocusPolicy(ControlFocusPolicy(self, true));
-    // The window text follows what is typed, so that WinQueryWindowText reads it.
+    // The window text follows what is typed, so that WinQueryWindowText reads
+    // it: as UTF-8 once WinSetWindowTextCp gave the field UTF-8, so that signs
+    // outside code page 437 (such as the multiplication sign) survive.
     const HWND hwnd = self.handle;
     QObject::connect(field, &QLineEdit::textChanged, [hwnd](const QString& text) {
         if (Window* w = WindowFromHandle(hwnd))
-            w->text = ToCp437(text);
+            w->text = w->textIsUtf8 ? text.toUtf8().toStdString() : ToCp437(text);
     });
     return field;
 }

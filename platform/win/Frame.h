@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QPushButton;
+
 #include "platform/win/Window.h"
 
 struct FrameData : WindowExtension {
@@ -50,6 +52,9 @@ struct DialogData : FrameData {
 FrameData* FrameDataOf(Window& w);
 DialogData* DialogDataOf(Window& w);  // null for a window that is no dialog
 bool IsDialog(const Window& w);
+// The push button that Enter presses in a dialog or a window of a registered
+// class: the focused one inside it, else its default one (BS_DEFAULT).
+QPushButton* ButtonForEnter(Window& window);
 // Border and title bar heights of a frame drawn by the platform (a child frame).
 int FrameBorder(const Window& frame);
 int FrameTitleHeight(const Window& frame);

@@ -12,9 +12,6 @@
 #include "platform/win/Painting.h"
 #include "platform/win/WindowTree.h"
 
-namespace {
-
-// A push button of the dialog that Enter presses: the focused one, else the default one.
 QPushButton* ButtonForEnter(Window& dialog)
 {
     QWidget* focus = dialog.widget ? dialog.widget->window()->focusWidget() : nullptr;
@@ -27,6 +24,8 @@ QPushButton* ButtonForEnter(Window& dialog)
     }
     return nullptr;
 }
+
+namespace {
 
 constexpr int KeyboardMoveStep = 8;
 

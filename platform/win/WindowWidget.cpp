@@ -1,6 +1,7 @@
 #include "platform/win/WindowWidget.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "platform/pmwin.h"
 #include "platform/win/Frame.h"
@@ -72,4 +73,17 @@ void WindowWidget::paintEvent(QPaintEvent*)
         if (Window* again = WindowFromWidget(this))
             BlitSurface(*again, *this);
     }
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    Window* w = WindowFromWidget(this);
+    if (enter && w && w->widget == this && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        if (QPushButton* button = ButtonForEnter(*w); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -11,6 +11,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses the focused or default push button of the window, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Follows moves and resizes made by Qt (the user, a layout) and offers F1 to the help.

@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "platform/pmtest.h"
 #include "profile/StudentProfile.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 
 using pmtest::JournalEntry;
@@ -127,9 +128,14 @@ protected:
         pmtest::SetModalHandler([this](const pmtest::ModalRequest& request) -> ULONG { return Answer(request); });
     }
 
+    // The answer line is off, so that the question has the whole client, as
+    // the drawers' journals expect; its own tests turn it on again.
     void Start()
     {
         ASSERT_EQ(QuizzleStart(), 0);
+        PumpMessages();
+        if (WinIsWindowVisible(AnswerLine))
+            Command(CmdAnswerBox);
         PumpMessages();
     }
 

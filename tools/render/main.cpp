@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "platform/pmtest.h"
 #include "profile/profile.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 #include "worksheet/worksheet.h"
 
@@ -39,13 +40,17 @@ struct Options {
     long worksheet = 0;  // questions on the sheet; 0 for no sheet
     std::string pdf;
     bool noKey = false;
+    bool answerBox = false;
+    bool expected = false;
+    std::optional<std::string> check;
 };
 
 void Usage(FILE* out)
 {
     std::fprintf(out,
-                 "usage: quizzle-render --kind K [--profile FILE] [--seed N] [--answer]\n"
+                 "usage: quizzle-render --kind K [--profile FILE] [--seed N] [--answer] [--answer-box]\n"
                  "                      [--size WxH] [--png FILE] [--journal FILE]\n"
+                 "                      [--expected] [--check TEXT]\n"
                  "       quizzle-render --worksheet N --pdf FILE [--profile FILE] [--seed N] [--no-key]\n"
                  "  --kind K        the question kind to draw (for example 703)\n"
                  "  --profile FILE  a profile file (.prf), opened as File > Open does;\n"
@@ -55,6 +60,11 @@ void Usage(FILE* out)
                  "  --size WxH      size of the main window's client area (default 640x480)\n"
                  "  --png FILE      the client area with the teacher window in its corner\n"
                  "  --journal FILE  the drawing calls of the last paint as JSON Lines\n"
+                 "  --answer-box    draw with the answer line under the question\n"
+                 "  --expected      print the expected answer as a child would type it\n"
+                 "  --check TEXT    print the verdict on TEXT as the answer line gives it; exit 0\n"
+                 "                  for right, 1 for wrong or unreadable, 3 for the right value\n"
+                 "                  in a form the question does not take\n"
                  "  --worksheet N   a worksheet of N questions (1 to 60) of the profile\n"
                  "  --pdf FILE      where the worksheet is written\n"
                  "  --no-key        the worksheet without its answer key\n");
@@ -104,8 +114,16 @@ int ParseArguments(int argc, char** argv, Options* options)
             options->noKey = true;
             continue;
         }
+        if (arg == "--answer-box") {
+            options->answerBox = true;
+            continue;
+        }
+        if (arg == "--expected") {
+            options->expected = true;
+            continue;
+        }
         if (arg != "--kind" && arg != "--profile" && arg != "--seed" && arg != "--size" && arg != "--png" &&
-            arg != "--journal" && arg != "--worksheet" && arg != "--pdf") {
+            arg != "--journal" && arg != "--worksheet" && arg != "--pdf" && arg != "--check") {
             std::fprintf(stderr, "quizzle-render: unknown argument '%s'\n", arg.c_str());
             Usage(stderr);
             return 2;
@@ -147,6 +165,8 @@ int ParseArguments(int argc, char** argv, Options* options)
             }
         } else if (arg == "--pdf") {
             options->pdf = value;
+        } else if (arg == "--check") {
+            options->check = value;
         } else {
             options->journal = value;
         }
@@ -156,7 +176,8 @@ int ParseArguments(int argc, char** argv, Options* options)
             std::fprintf(stderr, "quizzle-render: a worksheet needs both --worksheet N and --pdf FILE\n");
             return 2;
         }
-        if (options->haveKind || options->answer || !options->png.empty() || !options->journal.empty()) {
+        if (options->haveKind || options->answer || !options->png.empty() || !options->journal.empty() ||
+            options->answerBox || options->expected || options->check) {
             std::fprintf(stderr, "quizzle-render: --worksheet takes only --pdf, --profile, --seed and --no-key\n");
             return 2;
         }
@@ -240,6 +261,25 @@ int MakeSheet(const Options& options)
     return 0;
 }
 
+// The verdict line the child would read at her first try; the exit code.
+int PrintVerdict(const std::string& typed)
+{
+    const AnswerCheck check = CheckAnswer(ExpectedAnswer, typed.c_str());
+    CHAR message[AnswerMessageSize * 3];
+    WinCpTranslateString(AnchorBlock, CP_PC437, check.Message, CP_UTF8, sizeof(message), message);
+    std::printf("%s\n", message);
+    switch (check.Verdict) {
+    case VerdictRight:
+        return 0;
+    case VerdictForm:
+        return 3;
+    case VerdictWrong:
+    case VerdictUnreadable:
+        break;
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -277,6 +317,10 @@ int main(int argc, char** argv)
                      options.height);
         return 1;
     }
+    // The question has the whole client, as the drawers' journals expect,
+    // unless the answer line is asked for.
+    if (!options.answerBox && WinIsWindowVisible(AnswerLine))
+        WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(CmdAnswerBox), MPFROM2SHORT(CMDSRC_MENU, FALSE));
     // Whatever the platform still has to paint is painted now, before the
     // question exists, so that the paints below are the only ones of it.
     QCoreApplication::processEvents();
@@ -310,6 +354,13 @@ int main(int argc, char** argv)
     if (!lines.empty() && lines.back() != '\n')
         lines += '\n';
     int result = 0;
+    if (options.expected) {
+        char typed[512];
+        FormatExpectedAnswer(ExpectedAnswer, typed, sizeof(typed));
+        std::printf("%s\n", typed);
+    }
+    if (options.check)
+        result = PrintVerdict(*options.check);
     if (!options.journal.empty() && !WriteFile(options.journal, lines)) {
         std::fprintf(stderr, "quizzle-render: cannot write the journal '%s'\n", options.journal.c_str());
         result = 1;
