@@ -17,6 +17,7 @@ bool StartOnce()
         pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
             return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
         });
+        pmtest::UseSettingsFolder(nullptr);
         if (QuizzleStart() != 0) {
             return false;
         }

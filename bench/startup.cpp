@@ -63,6 +63,8 @@ Run Start(Program program)
             const std::string path = folder + "/bench_bare_window";
             execl(path.c_str(), path.c_str(), "3", static_cast<char*>(nullptr));
         } else {
+            // Every run starts from the defaults, whatever the user's settings.
+            setenv("XDG_CONFIG_HOME", (folder + "/bench-config").c_str(), 1);
             setenv("QUIZZLE_STARTUP_PROBE", program == Program::QuizzleDialog ? "dialog:3" : "main:3", 1);
             const std::string path = folder + "/quizzle";
             execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
@@ -134,6 +136,7 @@ void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)
     static bool started = false;
     if (!started) {
         pmtest::SetModalHandler([](const pmtest::ModalRequest&) -> ULONG { return 1; });
+        pmtest::UseSettingsFolder(nullptr);
         started = QuizzleStart() == 0;
     }
     if (!started) {

@@ -112,6 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::exit(1);
     }
     ProfilePath = folder + "/profile.prf";
+    pmtest::UseSettingsFolder(nullptr);
     pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
         if (request.kind == pmtest::ModalRequest::FileDialog) {
             std::snprintf(request.fileDlg->szFullFile, sizeof(request.fileDlg->szFullFile), "%s", ProfilePath.c_str());

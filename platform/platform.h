@@ -1,5 +1,5 @@
 #pragma once
-// The window, dialog, graphics, help and file services the program uses.
+// The window, dialog, graphics, help, file and settings services the program uses.
 
 #include "platform/pmdev.h"
 #include "platform/pmdos.h"
@@ -7,5 +7,6 @@
 #include "platform/pmgpi.h"
 #include "platform/pmhelp.h"
 #include "platform/pmres.h"
+#include "platform/pmshl.h"
 #include "platform/pmtypes.h"
 #include "platform/pmwin.h"

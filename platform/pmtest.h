@@ -88,6 +88,12 @@ bool SizeClientArea(HWND frame, HWND client, LONG width, LONG height, bool pump 
 // nullptr goes back to ProgramResources.
 void UseResources(const RESOURCES* resources);
 
+// Keeps the user profile (pmshl.h) in folder/quizzle/quizzle.conf instead of
+// the user's configuration folder; with nullptr there is none: every query
+// gives its default and nothing is written, the toolkit's own settings
+// included. Tests and tools start from the defaults this way.
+void UseSettingsFolder(const char* folder);
+
 // Makes the named platform call fail ("WinInitialize", "DosExitList",
 // "WinRegisterClass", "WinCreateStdWindow", "WinCreateHelpInstance",
 // "WinLoadString", "WinLoadMessage", ...) for the next `times` calls; -1: always.

@@ -335,6 +335,13 @@ BOOL WinQueryWindowRect(HWND hwnd, PRECTL prclDest);
 BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp);
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
 BOOL WinShowWindow(HWND hwnd, BOOL fShow);
+// Keeps a top-level frame's place and size (and whether it is maximised) in
+// the user profile under the application and key (pmshl.h), and puts it back
+// from there. Restoring leaves the window where it is, and returns FALSE,
+// when nothing is kept or the kept place is on no screen that exists now;
+// it neither shows nor hides the window.
+BOOL WinStoreWindowPos(PCSZ pszAppName, PCSZ pszKeyName, HWND hwnd);
+BOOL WinRestoreWindowPos(PCSZ pszAppName, PCSZ pszKeyName, HWND hwnd);
 BOOL WinSetFocus(HWND hwndDesktop, HWND hwndSetFocus);
 HWND WinQueryFocus(HWND hwndDesktop);
 LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);

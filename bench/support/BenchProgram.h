@@ -22,6 +22,7 @@ inline bool StartBenchProgram(LONG width = 0, LONG height = 0)
     pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
         return request.kind == pmtest::ModalRequest::MessageBox ? MBID_OK : DID_OK;
     });
+    pmtest::UseSettingsFolder(nullptr);
     if (QuizzleStart() != 0) {
         std::fprintf(stderr, "the program did not start\n");
         std::exit(1);

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "platform/pmtest.h"
+#include "platform/ini/Profile.h"
 #include "platform/pmwin.h"
 #include "platform/testing/StartupProbe.h"
 #include "platform/text/FontConfiguration.h"
@@ -126,6 +127,7 @@ HAB WinInitialize(ULONG)
         static char name[] = "quizzle";
         static char* argv[] = {name, nullptr};
         StartReadingFontConfiguration();
+        NameTheProgramForSettings();
         if (ProgramArgc && ProgramArgv)
             new QApplication(*ProgramArgc, ProgramArgv);
         else

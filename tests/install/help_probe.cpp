@@ -20,6 +20,7 @@ int main(int argc, char** argv)
             }
             return 1;
         });
+        pmtest::UseSettingsFolder(nullptr);
         if (QuizzleStart() != 0) {
             std::printf("no start\n");
             return 1;

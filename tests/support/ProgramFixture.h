@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -114,8 +116,27 @@ inline ::testing::AssertionResult EventSequence(const std::vector<std::string>& 
 // and any other dialog is closed with DID_OK. SetUp starts the program with
 // a 640 x 480 client; a fixture that must act before the start overrides it
 // and calls InstallModalHandler and Start itself.
+//
+// Each test has a configuration folder of its own, so it starts from the
+// default settings and what it keeps is seen by nothing else; `settingsFolder`
+// is where the user profile (quizzle/quizzle.conf) goes.
 class ProgramTest : public ::testing::Test {
 protected:
+    ProgramTest()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quizzle-config-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            settingsFolder = pattern;
+        pmtest::UseSettingsFolder(settingsFolder.empty() ? nullptr : settingsFolder.c_str());
+    }
+    ~ProgramTest() override
+    {
+        pmtest::UseSettingsFolder(nullptr);
+        std::error_code ignored;
+        if (!settingsFolder.empty())
+            std::filesystem::remove_all(settingsFolder, ignored);
+    }
+
     void SetUp() override
     {
         InstallModalHandler();
@@ -225,6 +246,7 @@ protected:
         ULONG flags;
     };
 
+    std::string settingsFolder;
     pmtest::Journal journal;
     std::vector<pmtest::ModalRequest> requests;
     std::function<ULONG(const pmtest::ModalRequest&)> onModal;

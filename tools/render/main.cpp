@@ -302,6 +302,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     InstallModalHandler(profilePath);
+    // A render is the same on every machine: the user's settings stay out.
+    pmtest::UseSettingsFolder(nullptr);
 
     const int start = QuizzleStart();
     if (start != 0) {
