@@ -15,6 +15,9 @@ constexpr LONG EntryLimit = 80;
 // A second wrong try shows the answer.
 constexpr LONG TriesBeforeShown = 2;
 
+constexpr CHAR AnswerBoxApp[] = "Options";
+constexpr CHAR AnswerBoxKey[] = "AnswerBox";
+
 constexpr CHAR NoQuestionText[] = "Press Next Question for a question.";
 constexpr CHAR TypeHereText[] = "Type your answer and press Enter.";
 constexpr CHAR ChooseText[] = "Choose your answer.";
@@ -251,6 +254,13 @@ void OnPaint(HWND hwnd)
     WinEndPaint(hps);
 }
 
+void ShowBoxState()
+{
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(CmdAnswerBox, TRUE),
+               MPFROM2SHORT(MIA_CHECKED, AnswerLineState.BoxShown ? MIA_CHECKED : 0));
+}
+
 }  // namespace
 
 MRESULT AnswerLineProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
@@ -277,8 +287,10 @@ MRESULT AnswerLineProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 
 HWND CreateAnswerLine(HWND client)
 {
-    return WinCreateWindow(client, "AnswerLine", "", WS_VISIBLE, 0, 0, 1, 1, client, HWND_TOP, IdAnswerLine, nullptr,
-                           nullptr);
+    AnswerLineState.BoxShown = PrfQueryProfileInt(HINI_USERPROFILE, AnswerBoxApp, AnswerBoxKey, 1) != 0 ? 1 : 0;
+    ShowBoxState();
+    return WinCreateWindow(client, "AnswerLine", "", AnswerLineState.BoxShown ? WS_VISIBLE : 0, 0, 0, 1, 1, client,
+                           HWND_TOP, IdAnswerLine, nullptr, nullptr);
 }
 
 LONG AnswerLineHeight()
@@ -351,9 +363,8 @@ void ToggleAnswerBox()
 {
     AnswerLineRecord& line = AnswerLineState;
     line.BoxShown = line.BoxShown ? 0 : 1;
-    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
-    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(CmdAnswerBox, TRUE),
-               MPFROM2SHORT(MIA_CHECKED, line.BoxShown ? MIA_CHECKED : 0));
+    ShowBoxState();
+    PrfWriteProfileInt(HINI_USERPROFILE, AnswerBoxApp, AnswerBoxKey, line.BoxShown);
     WinShowWindow(AnswerLine, line.BoxShown != 0);
     // A line shown again takes the question on screen, from its start.
     line.Holding = FALSE;

@@ -1,0 +1,325 @@
+// The answer line as a child uses it: typing and Enter, choice buttons, the
+// verdict in words, the score of a session, and where the line stands.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/win/Window.h"
+#include "shell/internal.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+QWidget* WidgetOf(HWND hwnd)
+{
+    const Window* w = WindowFromHandle(hwnd);
+    return w ? w->widget.data() : nullptr;
+}
+
+HWND LineControl(ULONG id)
+{
+    return WinWindowFromID(AnswerLine, id);
+}
+
+std::string TextOf(HWND hwnd)
+{
+    CHAR text[256];
+    WinQueryWindowText(hwnd, sizeof(text), text);
+    CHAR utf8[512];
+    WinCpTranslateString(AnchorBlock, CP_PC437, text, CP_UTF8, sizeof(utf8), utf8);
+    return utf8;
+}
+
+RECTL RectOf(HWND hwnd)
+{
+    SWP swp = {};
+    WinQueryWindowPos(hwnd, &swp);
+    return {swp.x, swp.y, swp.x + swp.cx, swp.y + swp.cy};
+}
+
+bool Overlap(const RECTL& a, const RECTL& b)
+{
+    return a.xLeft < b.xRight && b.xLeft < a.xRight && a.yBottom < b.yTop && b.yBottom < a.yTop;
+}
+
+void EightPlusEight()
+{
+    StudentProfile.IntAddMinA = StudentProfile.IntAddMaxA = 8;
+    StudentProfile.IntAddMinB = StudentProfile.IntAddMaxB = 8;
+}
+
+// 89 / 7 = 12 R5.
+void EightyNineBySeven()
+{
+    StudentProfile.IntDivMinA = StudentProfile.IntDivMaxA = 89;
+    StudentProfile.IntDivMinB = StudentProfile.IntDivMaxB = 7;
+}
+
+class AnswerLineTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Command(CmdAnswerBox);
+        SizeClient(640, 480);
+        QApplication::setActiveWindow(WidgetOf(MainFrame));
+        ResetScore();
+    }
+
+    void Next(SHORT kind)
+    {
+        DisableAllKinds();
+        *FlagOf(kind) = 1;
+        Command(CmdNextQuestion);
+        Paint();
+    }
+
+    // Typed into the answer box as the child types, then Enter.
+    void Type(const char* text)
+    {
+        QWidget* entry = WidgetOf(LineControl(IdAnswerEntry));
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(entry, Qt::Key_Delete);
+        QTest::keyClicks(entry, QString::fromUtf8(text));
+        QTest::keyClick(entry, Qt::Key_Return);
+        Pump();
+    }
+
+    void Choose(int index)
+    {
+        WinSendMsg(LineControl(IdAnswerChoice + index), BM_CLICK, MPVOID(), MPVOID());
+        Pump();
+    }
+
+    static std::string Verdict() { return TextOf(LineControl(IdAnswerVerdict)); }
+};
+
+TEST_F(AnswerLineTest, NextQuestionPutsTheFocusInTheBox)
+{
+    Next(703);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), LineControl(IdAnswerEntry));
+    EXPECT_TRUE(WinIsWindowVisible(LineControl(IdAnswerEntry)));
+    EXPECT_FALSE(WinIsWindowVisible(LineControl(IdAnswerChoice)));
+    EXPECT_EQ(Verdict(), "Type your answer and press Enter.");
+}
+
+TEST_F(AnswerLineTest, ARightAnswerIsToldShowsTheAnswerAndHandsOnToNextQuestion)
+{
+    EightPlusEight();
+    Next(703);
+    Type("16");
+    EXPECT_EQ(Verdict(), "Right!");
+    EXPECT_EQ(ShowAnswer, 1);
+    EXPECT_EQ(SessionScore.FirstTry, 1);
+    EXPECT_EQ(SessionScore.Streak, 1);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(MainClient, CmdNextQuestion));
+    // Done is done: the box takes nothing more until the next question.
+    Type("17");
+    EXPECT_EQ(Verdict(), "Right!");
+    EXPECT_EQ(SessionScore.FirstTry, 1);
+}
+
+TEST_F(AnswerLineTest, TheSecondWrongTryShowsTheAnswer)
+{
+    EightPlusEight();
+    Next(703);
+    Type("15");
+    EXPECT_EQ(Verdict(), "Not yet. Try again.");
+    EXPECT_EQ(ShowAnswer, 0);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), LineControl(IdAnswerEntry));
+    Type("17");
+    EXPECT_EQ(Verdict(), "Not quite. The answer is 16.");
+    EXPECT_EQ(ShowAnswer, 1);
+    EXPECT_EQ(SessionScore.Shown, 1);
+    EXPECT_EQ(SessionScore.FirstTry + SessionScore.AfterRetry, 0);
+}
+
+TEST_F(AnswerLineTest, TheRightValueInAnotherFormIsNoWrongTry)
+{
+    EightyNineBySeven();
+    Next(704);
+    Type("12");
+    EXPECT_EQ(Verdict(), "Right quotient: now give the remainder too.");
+    Type("twelve");
+    EXPECT_EQ(Verdict(), "That is not a number I can read.");
+    Type("12 r 5");
+    EXPECT_EQ(Verdict(), "Right!");
+    EXPECT_EQ(SessionScore.FirstTry, 1);
+}
+
+TEST_F(AnswerLineTest, SignsOutsideTheProgramsCodePageReachTheChecker)
+{
+    EightPlusEight();
+    Next(703);
+    Type("\xE2\x80\x8A" "16\xC2\xA0");
+    EXPECT_EQ(Verdict(), "That is not a number I can read.");
+    Type("+16");
+    EXPECT_EQ(Verdict(), "Right!");
+}
+
+TEST_F(AnswerLineTest, ChoicesAreButtonsAndTheFirstHasTheFocus)
+{
+    Next(801);
+    ASSERT_EQ(ExpectedAnswer.Form, AnswerChoice);
+    EXPECT_FALSE(WinIsWindowVisible(LineControl(IdAnswerEntry)));
+    EXPECT_TRUE(WinIsWindowVisible(LineControl(IdAnswerChoice)));
+    EXPECT_TRUE(WinIsWindowVisible(LineControl(IdAnswerChoice + 1)));
+    EXPECT_FALSE(WinIsWindowVisible(LineControl(IdAnswerChoice + 2)));
+    EXPECT_EQ(TextOf(LineControl(IdAnswerChoice)), "Yes");
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), LineControl(IdAnswerChoice));
+    const int right = ExpectedAnswer.Correct;
+    Choose(1 - right);
+    EXPECT_EQ(Verdict(), "Not yet. Try again.");
+    Choose(right);
+    EXPECT_EQ(Verdict(), "Right!");
+    EXPECT_EQ(SessionScore.AfterRetry, 1);
+}
+
+TEST_F(AnswerLineTest, EnterPressesTheFocusedChoice)
+{
+    Next(801);
+    QWidget* first = WidgetOf(LineControl(IdAnswerChoice));
+    ASSERT_NE(first, nullptr);
+    QTest::keyClick(first, Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(Verdict(), ExpectedAnswer.Correct == 0 ? "Right!" : "Not yet. Try again.");
+}
+
+TEST_F(AnswerLineTest, TheScoreOfAScriptedSession)
+{
+    EightPlusEight();
+    struct Step {
+        const char* name;
+        std::vector<const char*> typed;  // tries in order
+        bool pressAnswer;
+    };
+    const Step steps[] = {
+        {"right at once", {"16"}, false},
+        {"right after a retry", {"15", "16"}, false},
+        {"two wrong tries", {"1", "2"}, false},
+        {"shown before any try", {}, true},
+        {"one wrong try then Answer", {"3"}, true},
+        {"skipped", {}, false},
+        {"a try that is no number, then skipped", {"sixteen"}, false},
+        {"right at once again", {"16"}, false},
+        {"and again", {"16"}, false},
+    };
+    for (const Step& step : steps) {
+        Next(703);
+        for (const char* typed : step.typed)
+            Type(typed);
+        if (step.pressAnswer) {
+            Command(CmdAnswer);
+            Paint();
+        }
+    }
+    Next(703);  // the last one is finished, so this counts nothing
+    EXPECT_EQ(SessionScore.FirstTry, 3);
+    EXPECT_EQ(SessionScore.AfterRetry, 1);
+    EXPECT_EQ(SessionScore.Shown, 3);
+    EXPECT_EQ(SessionScore.Skipped, 2);
+    EXPECT_EQ(SessionScore.Streak, 2);
+    const std::string score = TextOf(LineControl(IdAnswerScore));
+    EXPECT_EQ(score, "Right at the first try: 3   After a retry: 1   Shown: 3   Skipped: 2   In a row: 2");
+}
+
+TEST_F(AnswerLineTest, NewStartsANewScoreAndTheTeacherWindowIsLeftAlone)
+{
+    EightPlusEight();
+    Next(703);
+    Type("16");
+    ASSERT_EQ(SessionScore.FirstTry, 1);
+    Paint();
+    const std::vector<std::string> teacher = TextsOf(Teacher("text"));
+    Command(CmdNew);
+    EXPECT_EQ(SessionScore.FirstTry, 0);
+    EXPECT_EQ(TextOf(LineControl(IdAnswerScore)).rfind("Right at the first try: 0", 0), 0u);
+    Paint();
+    EXPECT_EQ(TextsOf(Teacher("text")), teacher);
+}
+
+TEST_F(AnswerLineTest, TheQuestionAndTheTeacherWindowStandAboveTheLine)
+{
+    for (SHORT kind : {SHORT(604), SHORT(703), SHORT(203)}) {
+        Next(kind);
+        const RECTL line = RectOf(AnswerLine);
+        EXPECT_EQ(line.yBottom, 0);
+        EXPECT_EQ(line.xRight, 640);
+        EXPECT_GE(RectOf(TeacherFrame).yBottom, line.yTop) << kind;
+        for (const JournalEntry& entry : journal.entries) {
+            if (entry.ps != "main" || (entry.op != "text" && entry.op != "line"))
+                continue;
+            for (const auto& point : entry.points)
+                EXPECT_GE(point.y, line.yTop) << kind << " " << entry.op << " " << entry.text;
+        }
+    }
+}
+
+TEST_F(AnswerLineTest, ManyChoicesWrapInsideTheLineWithoutOverlapping)
+{
+    for (LONG width : {640L, 400L}) {
+        SizeClient(width, 480);
+        Next(604);
+        ASSERT_GE(ExpectedAnswer.ChoiceCount, 10);
+        const RECTL line = RectOf(AnswerLine);
+        std::vector<RECTL> buttons;
+        for (int i = 0; i < ExpectedAnswer.ChoiceCount; i++) {
+            const RECTL button = RectOf(LineControl(IdAnswerChoice + i));
+            EXPECT_GE(button.xLeft, 0) << width << " " << i;
+            EXPECT_LE(button.xRight, line.xRight - line.xLeft) << width << " " << i;
+            EXPECT_GE(button.yBottom, RectOf(LineControl(IdAnswerVerdict)).yTop) << width << " " << i;
+            EXPECT_LE(button.yTop, line.yTop - line.yBottom) << width << " " << i;
+            for (const RECTL& other : buttons)
+                EXPECT_FALSE(Overlap(button, other)) << width << " " << i;
+            buttons.push_back(button);
+        }
+    }
+}
+
+TEST_F(AnswerLineTest, AnswerBoxOffGivesTheQuestionTheWholeWindowAndCountsNothing)
+{
+    Command(CmdAnswerBox);
+    Pump();
+    EXPECT_FALSE(WinIsWindowVisible(AnswerLine));
+    const HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(CmdAnswerBox, TRUE),
+                                      MPFROMLONG(MIA_CHECKED))),
+              0);
+    EXPECT_EQ(RectOf(TeacherFrame).yBottom, 0);
+    Next(703);
+    Next(703);
+    EXPECT_EQ(SessionScore.Skipped, 0);
+    // On again, it takes the question on screen.
+    Command(CmdAnswerBox);
+    Pump();
+    Paint();
+    EXPECT_TRUE(WinIsWindowVisible(AnswerLine));
+    EXPECT_EQ(Verdict(), "Type your answer and press Enter.");
+    EXPECT_GE(RectOf(TeacherFrame).yBottom, RectOf(AnswerLine).yTop);
+}
+
+TEST_F(AnswerLineTest, AScreenReaderReadsTheVerdict)
+{
+    EightPlusEight();
+    Next(703);
+    Type("15");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WidgetOf(LineControl(IdAnswerVerdict)));
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "Not yet. Try again.");
+}
+
+TEST_F(AnswerLineTest, NoQuestionNothingToCheck)
+{
+    DisableAllKinds();
+    Command(CmdNextQuestion);
+    Paint();
+    EXPECT_EQ(Verdict(), "Press Next Question for a question.");
+    EXPECT_FALSE(WidgetOf(LineControl(IdAnswerCheck))->isEnabled());
+}
+
+}  // namespace
