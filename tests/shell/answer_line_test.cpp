@@ -10,6 +10,7 @@
 
 #include "platform/win/Window.h"
 #include "shell/internal.h"
+#include "support/AccessibilityEvents.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -320,6 +321,39 @@ TEST_F(AnswerLineTest, NoQuestionNothingToCheck)
     Paint();
     EXPECT_EQ(Verdict(), "Press Next Question for a question.");
     EXPECT_FALSE(WidgetOf(LineControl(IdAnswerCheck))->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Under an accessibility bus: the verdict's change reaches a screen reader.
+class AnswerLineEventTest : public AnswerLineTest {
+protected:
+    void SetUp() override
+    {
+        AnswerLineTest::SetUp();
+        LISTEN_LIKE_A_SCREEN_READER();
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        AnswerLineTest::TearDown();
+    }
+};
+
+TEST_F(AnswerLineEventTest, TheVerdictIsTold)
+{
+    EightPlusEight();
+    Next(703);
+    SeenEvents().clear();
+    Type("15");
+    QObject* verdict = WidgetOf(LineControl(IdAnswerVerdict));
+    bool told = false;
+    for (const SeenEvent& event : SeenEvents())
+        told = told || (event.object == verdict && event.type == QAccessible::NameChanged &&
+                        event.name == "Not yet. Try again.");
+    EXPECT_TRUE(told);
 }
 
 }  // namespace
