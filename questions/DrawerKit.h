@@ -70,6 +70,18 @@ void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ expl
 // teacher window, word-wrapped from the top where it would be cut off.
 void ShowTeacherAnswer(PCSZ text);
 
+// A naming question's choices are the teacher names of all the rows of its
+// table, in the table's order, so that every figure of the kind is offered.
+template <typename Row, int Count>
+ExpectedAnswerRecord NamingAnswer(const Row (&rows)[Count], LONG item)
+{
+    static_assert(Count <= AnswerMaxChoices);
+    PCSZ names[Count];
+    for (int i = 0; i < Count; i++)
+        names[i] = rows[i].teacher;
+    return ChoiceAnswer(names, Count, item);
+}
+
 // Optional: the question in words for screen readers, where the words of the
 // drawn texts read badly (a figure, a layout the reading order garbles). The
 // answer and the explanation are still read from the red and blue texts.

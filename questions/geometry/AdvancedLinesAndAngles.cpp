@@ -110,6 +110,7 @@ LONG DrawAdvancedLinesAndAngles(HPS hps)
     NewQuestion = 0;
 
     ShowTeacherAnswer(row.teacher);
+    ExpectedAnswer = NamingAnswer(AngleItems, item);
     if (ShowAnswer)
         DrawNamingAnswer(hps, 100, row.answer, row.explanation1, row.explanation2);
     return 0;

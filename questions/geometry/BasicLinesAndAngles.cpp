@@ -158,6 +158,7 @@ LONG DrawBasicLinesAndAngles(HPS hps)
     DrawFigure(hps, item, FigureCentre());
 
     ShowTeacherAnswer(row.teacher);
+    ExpectedAnswer = NamingAnswer(BasicLinesItems, item);
     if (ShowAnswer)
         DrawNamingAnswer(hps, item == AngleItem ? 50 : 100, row.answer, row.explanation1, row.explanation2);
     return 0;

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <iterator>
+
 #include "engine/engine.h"
 #include "questions/DrawerKit.h"
 #include "questions/geometry/geometry.h"
@@ -167,6 +170,31 @@ const FormulaKind* FindFormulaKind(SHORT kind)
     return nullptr;
 }
 
+constexpr int FormulaChoiceCount = 4;
+
+// The kind's own formula and the next three different ones of its family
+// (area, perimeter, volume or surface area, the hundreds of the kind),
+// taken round the table from just after it; the order they are offered in
+// follows the question's stream, so each paint offers them the same way.
+ExpectedAnswerRecord FormulaChoices(const FormulaKind& formula)
+{
+    const size_t count = std::size(FormulaKinds);
+    const size_t own = static_cast<size_t>(&formula - FormulaKinds);
+    PCSZ texts[FormulaChoiceCount] = {formula.teacher};
+    int taken = 1;
+    for (size_t step = 1; step < count && taken < FormulaChoiceCount; step++) {
+        const FormulaKind& other = FormulaKinds[(own + step) % count];
+        if (other.kind / 100 != formula.kind / 100)
+            continue;
+        bool repeated = false;
+        for (int i = 0; i < taken; i++)
+            repeated = repeated || std::strcmp(texts[i], other.teacher) == 0;
+        if (!repeated)
+            texts[taken++] = other.teacher;
+    }
+    return ShuffledChoiceAnswer(texts, taken, 0, CurrentQuestionOrigin.stream);
+}
+
 // 4/3 stacked, then "pi r" half a line up with its exponent 3 raised a
 // further third of a line, and the full stop back on the text's baseline.
 void DrawSphereFormula(HPS hps, LONG y)
@@ -200,6 +228,7 @@ LONG DrawFormulas(HPS hps)
         ShowWrappedText(TeacherPS, formula->teacher);
     else
         ShowTeacherLine(formula->teacher);
+    ExpectedAnswer = FormulaChoices(*formula);
 
     if (ShowAnswer) {
         GpiSetColor(hps, CLR_RED);

@@ -119,6 +119,7 @@ LONG DrawPartsOfCircle(HPS hps)
         DrawPart(hps, item, o);
 
     ShowTeacherAnswer(row.teacher);
+    ExpectedAnswer = NamingAnswer(CircleParts, item);
     if (ShowAnswer)
         DrawNamingAnswer(hps, 100, row.answer, row.explanation1, row.explanation2);
     return 0;

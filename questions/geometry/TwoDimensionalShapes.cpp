@@ -160,6 +160,7 @@ LONG DrawTwoDimensionalShapes(HPS hps)
     }
 
     ShowTeacherAnswer(row.teacher);
+    ExpectedAnswer = NamingAnswer(ShapeRows, shape);
     if (ShowAnswer) {
         GpiSetColor(hps, CLR_RED);
         DrawTextAt(hps, 100, 3 * CharHeight + lift, row.answer);

@@ -22,6 +22,7 @@ static void ShowArea(HPS hps, LONG area, const UnitEntry& unit, const PCSZ* expl
     CHAR text[96];
     std::snprintf(text, sizeof(text), "%d%s\xFD", area, unit.Abbreviation);
     ShowTeacherLine(text);
+    ExpectedAnswer = WholeAnswer(area, AnswerUnitOf(unit, 2));
     if (!ShowAnswer)
         return;
     std::snprintf(text, sizeof(text), "%d%s\xFD or %d square %ss", area, unit.Abbreviation, area, unit.Name);
@@ -87,6 +88,9 @@ LONG DrawAreaCircle(HPS hps)
         std::snprintf(text, sizeof(text), "The Radius is %d%s, use \xE3 = 3.14", s.Radius, unit.Abbreviation);
     DrawCircleFigure(hps, s.Given, s.Radius, s.Rotation, text);
 
+    CHAR shown[32];
+    std::snprintf(shown, sizeof(shown), "%.2f", AnswerReal);
+    ExpectedAnswer = DecimalAnswer(shown, AnswerUnitOf(unit, 2), false);
     std::snprintf(text, sizeof(text), "%.2f%s\xFD", AnswerReal, unit.Abbreviation);
     ShowTeacherLine(text);
     if (!ShowAnswer)

@@ -74,6 +74,7 @@ static LONG DrawMetricConversion(HPS hps, MetricRecord& state, const UnitEntry* 
     CHAR text[128];
     FormatPlain(MetricAmount, amount, sizeof(amount));
     FormatPlain(AnswerReal, answer, sizeof(answer));
+    ExpectedAnswer = DecimalAnswer(answer, AnswerUnitOf(to, 1), false);
 
     const LONG cy = FigureCentre().y;
     const POINTL start = {15, cy};

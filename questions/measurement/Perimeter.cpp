@@ -22,6 +22,7 @@ static void ShowPerimeter(HPS hps, LONG perimeter, const UnitEntry& unit, const 
     CHAR text[48];
     std::snprintf(text, sizeof(text), "%d%s", perimeter, unit.Abbreviation);
     ShowTeacherLine(text);
+    ExpectedAnswer = WholeAnswer(perimeter, AnswerUnitOf(unit, 1));
     if (ShowAnswer)
         DrawMeasurementAnswer(hps, text, explanation, 2);
 }
@@ -74,6 +75,9 @@ LONG DrawPerimeterCircle(HPS hps)
     const UnitEntry& unit = LengthUnit(s.Given);
     AnswerReal = static_cast<double>(s.Radius) * 2 * 3.14;
 
+    CHAR shown[32];
+    std::snprintf(shown, sizeof(shown), "%g", AnswerReal);
+    ExpectedAnswer = DecimalAnswer(shown, AnswerUnitOf(unit, 1), false);
     CHAR text[96];
     std::snprintf(text, sizeof(text), "%.2f%s", AnswerReal, unit.Abbreviation);
     ShowTeacherLine(text);

@@ -2,6 +2,7 @@
 // The measurement questions: their drawers, the unit tables and the state
 // records tests may set.
 
+#include "answers/answers.h"
 #include "platform/pmtypes.h"
 
 // One unit of a metric table: abbreviation and name zero-padded.
@@ -19,6 +20,9 @@ constexpr LONG BaseUnit = 3;
 extern const UnitEntry LengthUnits[UnitCount];
 extern const UnitEntry MassUnits[UnitCount];
 extern const UnitEntry VolumeUnits[UnitCount];
+
+// A unit of the tables as an answer names it: power 2 for an area, else 1.
+AnswerUnit AnswerUnitOf(const UnitEntry& unit, int8_t power);
 
 LONG DrawMetricLength(HPS hps);
 LONG DrawMetricVolume(HPS hps);
