@@ -13,15 +13,14 @@ std::string MessageUnit(const AnswerUnit& unit)
     return shown;
 }
 
-}  // namespace
-
-// Whole numbers and decimals: the value exactly as shown (or, for a rounded
-// answer, anything that rounds to it), and the unit if one is written.
-AnswerCheck CheckNumber(const ExpectedAnswerRecord& expected, std::string_view plain)
+// The value exactly as shown (or, for a rounded answer, anything that rounds
+// to it), and the unit if one is written; commas read as thousands groups
+// where `thousands` says so.
+AnswerCheck CheckNumberRead(const ExpectedAnswerRecord& expected, std::string_view plain, bool thousands)
 {
     size_t pos = 0;
     ExactDecimal typed;
-    if (!ReadDecimal(plain, &pos, expected.Form == AnswerWhole, &typed))
+    if (!ReadDecimal(plain, &pos, thousands, &typed))
         return Verdict(VerdictUnreadable, UnreadableNumberMessage);
     SkipSpaces(plain, &pos);
     if (pos < plain.size() && (plain[pos] == '/' || (plain[pos] >= '0' && plain[pos] <= '9')))
@@ -43,4 +42,20 @@ AnswerCheck CheckNumber(const ExpectedAnswerRecord& expected, std::string_view p
     char message[AnswerMessageSize];
     std::snprintf(message, sizeof(message), "Right number: now check the unit (%s).", MessageUnit(expected.Unit).c_str());
     return Verdict(VerdictForm, message);
+}
+
+}  // namespace
+
+// Whole numbers and decimals.
+AnswerCheck CheckNumber(const ExpectedAnswerRecord& expected, std::string_view plain)
+{
+    const AnswerCheck check = CheckNumberRead(expected, plain, expected.Form == AnswerWhole);
+    // "32,767" may group thousands or mark decimals: a decimal answer takes
+    // either reading.
+    if (expected.Form == AnswerDecimal && check.Verdict == VerdictWrong && plain.find(',') != std::string_view::npos) {
+        const AnswerCheck grouped = CheckNumberRead(expected, plain, true);
+        if (grouped.Verdict == VerdictRight || grouped.Verdict == VerdictForm)
+            return grouped;
+    }
+    return check;
 }

@@ -11,7 +11,7 @@ struct Twin {
 
 // Signs a child may type or paste, and what the checker reads them as.
 constexpr Twin TypedTwins[] = {
-    {"\xC3\x97", "x"},      {"\xE2\x9C\x95", "x"},  {"\xE2\x8B\x85", "x"},   {"\xC2\xB7", "x"},
+    {"\xC3\x97", " x "},    {"\xE2\x9C\x95", " x "}, {"\xE2\x8B\x85", " x "}, {"\xC2\xB7", " x "},
     {"\xC3\xB7", "/"},      {"\xE2\x81\x84", "/"},  {"\xE2\x88\x95", "/"},   {"\xE2\x88\x92", "-"},
     {"\xE2\x80\x93", "-"},  {"\xE2\x80\x92", "-"},  {"\xE2\x80\x94", "-"},   {"\xC2\xB2", "^2"},
     {"\xC2\xB3", "^3"},     {"\xC2\xBD", " 1/2"},   {"\xC2\xBC", " 1/4"},    {"\xC2\xBE", " 3/4"},
@@ -42,7 +42,9 @@ void Append(std::string* plain, const char* piece)
         } else if (c >= 'A' && c <= 'Z') {
             plain->push_back(static_cast<char>(c - 'A' + 'a'));
         } else if (c == '*') {
-            plain->push_back('x');
+            if (!plain->empty() && plain->back() != ' ')
+                plain->push_back(' ');
+            plain->append("x ");
         } else if (c == '\t' || c == '\n' || c == '\r') {
             if (!plain->empty() && plain->back() != ' ')
                 plain->push_back(' ');

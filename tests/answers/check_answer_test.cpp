@@ -150,6 +150,15 @@ TEST(CheckNumber, DecimalsWithPointOrComma)
         {"ten times", "3.421", VerdictWrong},
         {"two points", "0.34.21", VerdictWrong},
     });
+    CheckRows(DecimalAnswer("32767", {"m", "meter", 1}, false), {
+        {"thousands comma", "32,767 m", VerdictRight},
+        {"plain", "32767", VerdictRight},
+        {"metres", "32767 metres", VerdictRight},
+    });
+    CheckRows(DecimalAnswer("32.767", {"m", "meter", 1}, false), {
+        {"decimal comma", "32,767 m", VerdictRight},
+        {"thousands", "32767", VerdictWrong},
+    });
     CheckRows(DecimalAnswer("9498.50", {"hm", "hectometer", 2}, false), {
         {"shown", "9498.50 hm\xC2\xB2", VerdictRight},
         {"short", "9498.5", VerdictRight},
@@ -242,6 +251,7 @@ TEST(CheckChoice, ButtonsAndTypedChoices)
         {"name", "reflex", VerdictRight},
         {"capital", "Reflex", VerdictRight},
         {"sentence", "It is a reflex.", VerdictRight},
+        {"with its noun", "a reflex angle", VerdictRight},
         {"other name", "acute", VerdictWrong},
         {"no choice", "round", VerdictUnreadable, "That is not one of the choices."},
     });
@@ -250,6 +260,22 @@ TEST(CheckChoice, ButtonsAndTypedChoices)
     EXPECT_EQ(CheckChoice(angles, 5).Verdict, VerdictUnreadable);
     EXPECT_EQ(CheckChoice(angles, -1).Verdict, VerdictUnreadable);
 
+    const char* lines[] = {"point", "line", "line segment", "ray", "Intersecting lines", "angle"};
+    CheckRows(ChoiceAnswer(lines, 6, 4), {
+        {"in full", "intersecting lines", VerdictRight},
+        {"first word", "intersecting", VerdictRight},
+        {"a line", "a line", VerdictWrong},
+        {"a segment", "line segment", VerdictWrong},
+    });
+    const char* parts[] = {"center point", "diameter", "radius", "area"};
+    CheckRows(ChoiceAnswer(parts, 4, 2), {
+        {"the red sentence", "It is a Radius of the Circle.", VerdictRight},
+        {"centre", "the centre", VerdictWrong},
+    });
+    CheckRows(ChoiceAnswer(parts, 4, 0), {
+        {"centre", "centre", VerdictRight},
+        {"center point", "the center point", VerdictRight},
+    });
     const char* yesNo[] = {"Yes", "No"};
     CheckRows(ChoiceAnswer(yesNo, 2, 1), {
         {"n", "n", VerdictRight},
@@ -267,6 +293,15 @@ TEST(CheckChoice, ButtonsAndTypedChoices)
         {"pi r squared", "\xCF\x80r\xC2\xB2", VerdictRight},
         {"pi spelled", "pi r^2", VerdictRight},
         {"spaced times", "L * W", VerdictWrong},
+    });
+    CheckRows(ChoiceAnswer(formulas, 4, 0), {
+        {"star", "l*w", VerdictRight},
+        {"times sign", "L \xC3\x97 W", VerdictRight},
+        {"letters together", "lw", VerdictRight},
+    });
+    const char* circles[] = {"2\xE3r", "\xE3r\xFD", "sum of sides"};
+    CheckRows(ChoiceAnswer(circles, 3, 0), {
+        {"the red form", "2 x \xCF\x80 x r", VerdictRight},
     });
 }
 
