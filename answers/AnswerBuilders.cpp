@@ -91,8 +91,13 @@ ExpectedAnswerRecord FractionAnswer(int64_t whole, int64_t numerator, int64_t de
 {
     ExpectedAnswerRecord answer = {};
     answer.Form = AnswerFraction;
-    if (denominator == 0)
-        denominator = 1;
+    // An undefined answer (a division by a fraction of value 0) keeps its
+    // zero denominator, as it is shown, and the checker takes nothing for it.
+    if (denominator == 0) {
+        answer.Whole = whole;
+        answer.Numerator = numerator;
+        return answer;
+    }
     // One sign for the value: whole + numerator / denominator as a magnitude.
     __int128 top = static_cast<__int128>(whole) * denominator + numerator;
     __int128 bottom = denominator;

@@ -113,6 +113,8 @@ bool DecimalEquals(const ExpectedAnswerRecord& expected, std::string_view plain)
 
 AnswerCheck CheckFraction(const ExpectedAnswerRecord& expected, std::string_view plain)
 {
+    if (expected.Denominator == 0)
+        return Verdict(VerdictWrong, "This question has no answer: it divides by zero.");
     TypedFraction typed;
     switch (ReadFraction(plain, &typed)) {
     case Reading::Unreadable:

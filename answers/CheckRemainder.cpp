@@ -2,24 +2,42 @@
 
 #include "answers/Reading.h"
 
+namespace {
+
+// Digits with an optional sign: a division of negative numbers has a
+// negative quotient or remainder ("-3 R1", "0 R-2").
+bool ReadSigned(std::string_view plain, size_t* pos, int64_t* value)
+{
+    bool negative = false;
+    if (*pos < plain.size() && (plain[*pos] == '-' || plain[*pos] == '+')) {
+        negative = plain[*pos] == '-';
+        (*pos)++;
+        SkipSpaces(plain, pos);
+    }
+    if (!ReadCount(plain, pos, value))
+        return false;
+    if (negative)
+        *value = -*value;
+    return true;
+}
+
+}  // namespace
+
 // "12 R5", "12r5", "12 remainder 5", "12 rem 5"; a quotient alone where the
 // remainder is 0.
 AnswerCheck CheckRemainder(const ExpectedAnswerRecord& expected, std::string_view plain)
 {
     size_t pos = 0;
-    if (plain[pos] == '+')
-        pos++;
     int64_t quotient = 0;
-    if (!ReadCount(plain, &pos, &quotient))
-        return Verdict(plain[0] == '-' ? VerdictWrong : VerdictUnreadable,
-                       plain[0] == '-' ? NotYetMessage : UnreadableNumberMessage);
+    if (!ReadSigned(plain, &pos, &quotient))
+        return Verdict(VerdictUnreadable, UnreadableNumberMessage);
     SkipSpaces(plain, &pos);
     int64_t remainder = 0;
     bool hasRemainder = false;
     if (pos < plain.size()) {
         if (!SkipWord(plain, &pos, "remainder") && !SkipWord(plain, &pos, "rem") && !SkipWord(plain, &pos, "r"))
             return Verdict(VerdictUnreadable, UnreadableNumberMessage);
-        if (!ReadCount(plain, &pos, &remainder))
+        if (!ReadSigned(plain, &pos, &remainder))
             return Verdict(VerdictUnreadable, UnreadableNumberMessage);
         SkipSpaces(plain, &pos);
         if (pos != plain.size())

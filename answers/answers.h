@@ -43,7 +43,8 @@ struct ExpectedAnswerRecord {
     bool Rounded;
     AnswerUnit Unit;
     // Remainder: Whole is the quotient. Fraction: Whole + Numerator /
-    // Denominator, reduced, with Denominator > 0 and the sign on the value.
+    // Denominator, reduced, with Denominator > 0 and the sign on the value;
+    // Denominator 0 for an undefined answer, with Whole and Numerator as given.
     int64_t Whole;
     int64_t Numerator;
     int64_t Denominator;

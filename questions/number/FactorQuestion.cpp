@@ -201,6 +201,17 @@ void DrawTeacherList(const NumberList& list)
     }
 }
 
+// The numbers of a list as the answer takes them; a list longer than the
+// answer holds keeps its first numbers.
+ExpectedAnswerRecord ListedAnswer(const NumberList& list, bool distinct)
+{
+    int64_t items[AnswerMaxItems];
+    const LONG count = std::min<LONG>(list.count, AnswerMaxItems);
+    for (LONG i = 0; i < count; ++i)
+        items[i] = list.values[i];
+    return ListAnswer(items, count, distinct);
+}
+
 void GenerateFactorQuestion()
 {
     FactorQuestionRecord& q = FactorQuestionState;
@@ -270,6 +281,8 @@ LONG DrawFactorQuestion(HPS hps)
     LONG y = DrawBrokenLine(hps, QuestionX, cy, PaintRect.xRight - QuestionX, text);
 
     const bool listed = CurrentKind == 401 || CurrentKind == 404;
+    // The prime factors repeat a prime as often as it divides (2, 2, 3).
+    ExpectedAnswer = listed ? ListedAnswer(list, CurrentKind == 401) : WholeAnswer(answer, NoUnit);
     if (CurrentKind == 401) {
         ListText(list, text, sizeof(text));
         ShowWrappedText(TeacherPS, text);

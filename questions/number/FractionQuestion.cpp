@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "engine/engine.h"
 #include "profile/StudentProfile.h"
@@ -50,6 +51,9 @@ struct OperatorText {
 const OperatorText OperatorTexts[] = {
     {501, "+"}, {503, "\xF6"}, {507, "x"}, {509, "of"}, {510, "-"},
 };
+
+// Kind 512 offers the three symbols always in this order.
+constexpr PCSZ CompareChoices[] = {"<", "=", ">"};
 
 const OperationKind* FindOperationKind(SHORT kind)
 {
@@ -206,6 +210,21 @@ void ShowTeacherAnswer(SHORT kind, const FractionQuestionRecord& q)
     ShowTeacherLine(text);
 }
 
+// The answer the teacher line shows, as the child is asked to give it.
+ExpectedAnswerRecord ExpectedFractionAnswer(SHORT kind, const FractionQuestionRecord& q)
+{
+    if (kind == 512) {
+        int correct = 0;
+        for (size_t i = 0; i < std::size(CompareChoices); i++) {
+            if (std::strcmp(CompareChoices[i], q.CompareSymbol) == 0)
+                correct = static_cast<int>(i);
+        }
+        return ChoiceAnswer(CompareChoices, static_cast<int>(std::size(CompareChoices)), correct);
+    }
+    const Fraction& f = q.FractionAnswer;
+    return FractionAnswer(f.whole, f.numerator, f.denominator);
+}
+
 PCSZ OperatorFor(SHORT kind, const FractionQuestionRecord& q)
 {
     if (kind == 512) {
@@ -231,6 +250,7 @@ LONG DrawFractionQuestion(HPS hps)
     }
 
     ShowTeacherAnswer(kind, q);
+    ExpectedAnswer = ExpectedFractionAnswer(kind, q);
 
     const LONG baseline = FigureCentre().y;
     POINTL p = {PaintRect.xRight / 3, baseline};

@@ -35,6 +35,7 @@ static void SetAnswer(int64_t answer)
                   static_cast<long long>(answer));
     std::snprintf(IntegerQuestionState.TeacherText, sizeof(IntegerQuestionState.TeacherText), "%s",
                   IntegerQuestionState.AnswerText);
+    ExpectedAnswer = WholeAnswer(IntegerQuestionState.AnswerText, NoUnit);
 }
 
 static void GeneratePower()
@@ -48,6 +49,8 @@ static void GeneratePower()
     PowerText(a, b, IntegerQuestionState.AnswerText, sizeof(IntegerQuestionState.AnswerText));
     std::snprintf(IntegerQuestionState.TeacherText, sizeof(IntegerQuestionState.TeacherText), "%s",
                   IntegerQuestionState.AnswerText);
+    // The shown digits, since a power can pass 64 bits.
+    ExpectedAnswer = WholeAnswer(IntegerQuestionState.AnswerText, NoUnit);
 }
 
 static void GenerateRoot()
@@ -105,6 +108,7 @@ static void GenerateDivision()
     AnswerValue.denominator = b;
     std::snprintf(IntegerQuestionState.TeacherText, sizeof(IntegerQuestionState.TeacherText), "%lld R%lld",
                   static_cast<long long>(quotient), static_cast<long long>(remainder));
+    ExpectedAnswer = RemainderAnswer(quotient, remainder, b);
 }
 
 static void GenerateIntegerQuestion()

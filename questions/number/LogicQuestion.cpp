@@ -15,6 +15,8 @@ constexpr PCSZ LogicActivities[] = {"go",   "run",  "go sailing", "play the comp
                                     "ride", "go skiing", "fight", "climb the hill", "stay home", "stay out late"};
 constexpr PCSZ AbilityWords[] = {"can't", "can"};
 constexpr PCSZ TeacherWords[] = {"No", "Yes"};
+// The choices offered, in this order whatever the answer.
+constexpr PCSZ AnswerWords[] = {"Yes", "No"};
 
 constexpr LONG LastPerson = sizeof(LogicPeople) / sizeof(LogicPeople[0]) - 1;
 constexpr LONG LastActivity = sizeof(LogicActivities) / sizeof(LogicActivities[0]) - 1;
@@ -67,6 +69,7 @@ LONG DrawLogicQuestion(HPS hps)
     const LONG answer = LogicAnswer(q);
 
     ShowTeacherLine(Word(TeacherWords, answer));
+    ExpectedAnswer = ChoiceAnswer(AnswerWords, 2, answer != 0 ? 0 : 1);
 
     const LONG left = 100;
     LONG y = PaintRect.yTop / 2;

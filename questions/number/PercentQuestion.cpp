@@ -10,6 +10,14 @@ PercentQuestionRecord PercentQuestionState;
 
 namespace {
 
+constexpr AnswerUnit PercentUnit = {"%", "percent", 1};
+
+// The whole percent of num / den is rounded unless den divides 100 x num.
+bool RoundedPercent(LONG num, LONG den)
+{
+    return den != 0 && (int64_t{100} * num) % den != 0;
+}
+
 // The whole percent of num / den with halves rounded up, as pupils are
 // taught (1/8 is 13%, not the 12% of rounding halves to even). Exact in
 // 64-bit integers; a denominator of 0 gives 0.
@@ -86,12 +94,14 @@ LONG DrawPercentQuestion(HPS hps)
     case 1001:
         std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, 100));
         ShowTeacherLine(answer);
+        ExpectedAnswer = DecimalAnswer(answer, PercentUnit, false);
         std::snprintf(text, sizeof(text), ShowAnswer ? "%.2f = " : "%.2f = ?%%", p / 100.0);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1002:
         std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, b));
         ShowTeacherLine(answer);
+        ExpectedAnswer = DecimalAnswer(answer, PercentUnit, RoundedPercent(p, b));
         DrawFraction({0, p, b}, hps, &at);
         at = {at.x + CharWidth / 2, cy + CharHeight / 2};
         DrawTextAt(hps, at.x, at.y, ShowAnswer ? " = " : " = what whole %?");
@@ -99,12 +109,14 @@ LONG DrawPercentQuestion(HPS hps)
     case 1003:
         std::snprintf(answer, sizeof(answer), "%.2f", p * static_cast<double>(b) / 100.0);
         ShowTeacherLine(answer);
+        ExpectedAnswer = DecimalAnswer(answer, NoUnit, false);
         std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% of %d = " : "%d%% of %d = ?", p, b);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1004:
         std::snprintf(answer, sizeof(answer), "%.2f", p / 100.0);
         ShowTeacherLine(answer);
+        ExpectedAnswer = DecimalAnswer(answer, NoUnit, false);
         std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% = " : "%d%% = what decimal?", p);
         DrawTextAt(hps, at.x, at.y, text);
         break;
@@ -113,6 +125,7 @@ LONG DrawPercentQuestion(HPS hps)
         const Fraction lowest = {0, p / g, b / g};
         std::snprintf(answer, sizeof(answer), " %d/%d", lowest.numerator, lowest.denominator);
         ShowTeacherLine(answer);
+        ExpectedAnswer = FractionAnswer(0, lowest.numerator, lowest.denominator);
         std::snprintf(text, sizeof(text), ShowAnswer ? " %d%% = " : " %d%% = what fraction?", p);
         DrawTextAt(hps, at.x, at.y, text);
         if (ShowAnswer) {

@@ -96,6 +96,9 @@ constexpr Zinger Zingers[] = {
 };
 static_assert(sizeof(Zingers) / sizeof(Zingers[0]) == ZingerCount);
 
+// The letters every puzzle offers, in the order of its choices line.
+constexpr PCSZ ZingerLetters[] = {"A", "B", "C", "D"};
+
 // Multiples of V wrap rather than overflow, for a value a test has set.
 LONG Times(LONG factor, LONG value)
 {
@@ -230,6 +233,7 @@ LONG DrawZingers(HPS hps)
     CHAR text[64];
     std::snprintf(text, sizeof(text), "%c", lines.letter);
     ShowTeacherLine(text);
+    ExpectedAnswer = ChoiceAnswer(ZingerLetters, 4, lines.letter - 'A');
 
     if (ShowAnswer) {
         GpiSetColor(hps, CLR_RED);
