@@ -4,6 +4,8 @@
 
 // The selection tests the kinds in this order, so the order decides which
 // kind a given random draw picks. A kind without a drawer yet draws nothing.
+// Of the date facts, the month and the trick question are answered by a
+// choice, the others by a number.
 const QuestionKind QuestionKinds[QuestionKindCount] = {
     {505, &StudentProfileRecord::Flag505, LargeFont, DrawFractionQuestion, AnswerFraction},
     {501, &StudentProfileRecord::Flag501, LargeFont, DrawFractionQuestion, AnswerFraction},
@@ -35,7 +37,7 @@ const QuestionKind QuestionKinds[QuestionKindCount] = {
     {1101, &StudentProfileRecord::Flag1101, DefaultFont, DrawPerimeterCircle, AnswerDecimal},
     {1105, &StudentProfileRecord::Flag1105, DefaultFont, DrawPerimeterTriangle, AnswerWhole},
     {1102, &StudentProfileRecord::Flag1102, DefaultFont, DrawPerimeterParallelogram, AnswerWhole},
-    {301, &StudentProfileRecord::Flag301, DefaultFont, DrawDateTimeLevel1, AnswerWhole},
+    {301, &StudentProfileRecord::Flag301, DefaultFont, DrawDateTimeLevel1, AnswerWhole, AnswerChoice},
     {302, &StudentProfileRecord::Flag302, DefaultFont, DrawDateTimeLevel2, AnswerWhole},
     {1201, &StudentProfileRecord::Flag1201, DefaultFont, DrawZingers, AnswerChoice},
     {1001, &StudentProfileRecord::Flag1001, LargeFont, DrawPercentQuestion, AnswerDecimal},

@@ -14,6 +14,7 @@ struct QuestionKind {
     QuestionFont font;                   // selected before the drawer runs
     LONG (*drawer)(HPS hps);             // nullptr while the kind has no drawer
     AnswerForm answer;                   // the form of the answer the drawer expects
+    AnswerForm alsoAnswer = AnswerNone;  // the form of the kind's other questions, if they differ
 };
 
 constexpr int QuestionKindCount = 68;

@@ -37,7 +37,9 @@ TEST_P(ExpectedAnswerOfEveryKind, IsRightAsTypedAndANearMissIsNot)
         QuizzleSeed(seed);
         Ask(entry->kind, false);
         const ExpectedAnswerRecord expected = ExpectedAnswer;
-        ASSERT_EQ(expected.Form, entry->answer) << "seed " << seed;
+        ASSERT_TRUE(expected.Form == entry->answer ||
+                    (entry->alsoAnswer != AnswerNone && expected.Form == entry->alsoAnswer))
+            << "seed " << seed << ": form " << int(expected.Form);
         const std::string typed = Typed(expected);
         const AnswerCheck right = CheckAnswer(expected, typed.c_str());
         EXPECT_EQ(right.Verdict, VerdictRight) << "seed " << seed << " typed '" << typed << "': " << right.Message;

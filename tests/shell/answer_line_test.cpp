@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -86,7 +87,15 @@ protected:
         ASSERT_NE(entry, nullptr);
         QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(entry, Qt::Key_Delete);
-        QTest::keyClicks(entry, QString::fromUtf8(text));
+        const QString typed = QString::fromUtf8(text);
+        bool ascii = true;
+        for (QChar c : typed)
+            ascii = ascii && c.unicode() < 0x80;
+        // Signs no key gives come in as pasted.
+        if (ascii)
+            QTest::keyClicks(entry, typed);
+        else
+            qobject_cast<QLineEdit*>(entry)->insert(typed);
         QTest::keyClick(entry, Qt::Key_Return);
         Pump();
     }
@@ -119,9 +128,15 @@ TEST_F(AnswerLineTest, ARightAnswerIsToldShowsTheAnswerAndHandsOnToNextQuestion)
     EXPECT_EQ(SessionScore.FirstTry, 1);
     EXPECT_EQ(SessionScore.Streak, 1);
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(MainClient, CmdNextQuestion));
-    // Done is done: the box takes nothing more until the next question.
-    Type("17");
-    EXPECT_EQ(Verdict(), "Right!");
+    // Done is done: the box takes nothing more, and Enter goes on to the
+    // next question.
+    EXPECT_FALSE(WidgetOf(LineControl(IdAnswerEntry))->isEnabled());
+    QTest::keyClick(WidgetOf(WinWindowFromID(MainClient, CmdNextQuestion)), Qt::Key_Return);
+    Pump();
+    Paint();
+    EXPECT_EQ(ShowAnswer, 0);
+    EXPECT_EQ(Verdict(), "Type your answer and press Enter.");
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), LineControl(IdAnswerEntry));
     EXPECT_EQ(SessionScore.FirstTry, 1);
 }
 
@@ -155,12 +170,13 @@ TEST_F(AnswerLineTest, TheRightValueInAnotherFormIsNoWrongTry)
 
 TEST_F(AnswerLineTest, SignsOutsideTheProgramsCodePageReachTheChecker)
 {
-    EightPlusEight();
-    Next(703);
-    Type("\xE2\x80\x8A" "16\xC2\xA0");
-    EXPECT_EQ(Verdict(), "That is not a number I can read.");
-    Type("+16");
-    EXPECT_EQ(Verdict(), "Right!");
+    Next(404);
+    ASSERT_EQ(ExpectedAnswer.Form, AnswerList);
+    std::string product;
+    for (int i = ExpectedAnswer.ItemCount - 1; i >= 0; i--)
+        product += std::to_string(ExpectedAnswer.Items[i]) + (i > 0 ? " \xC3\x97 " : "");
+    Type(product.c_str());
+    EXPECT_EQ(Verdict(), "Right!") << product;
 }
 
 TEST_F(AnswerLineTest, ChoicesAreButtonsAndTheFirstHasTheFocus)
