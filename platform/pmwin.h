@@ -144,10 +144,16 @@
 #define DT_ERASERECT 0x00008000UL
 
 // Entry fields: one line of text, read and set as the window text;
-// 32 characters unless EM_SETTEXTLIMIT says otherwise.
+// 32 characters unless EM_SETTEXTLIMIT says otherwise. A field whose text
+// was set with WinSetWindowTextCp in CP_UTF8 keeps what is typed as UTF-8.
+// Enter in a field of a window that is no dialog presses the window's
+// default push button (BS_DEFAULT), as it does in a dialog.
 #define ES_MARGIN 0x00000008UL
 #define ES_READONLY 0x00000040UL
 #define EM_SETTEXTLIMIT 0x0143
+// MPFROM2SHORT(first, last): selects the characters from first up to last;
+// 0 and a last past the end select all.
+#define EM_SETSEL 0x0144
 
 // Spin buttons.
 #define SPBS_NUMERICONLY 0x00000001UL

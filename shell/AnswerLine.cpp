@@ -150,10 +150,13 @@ void EnableAnswering(BOOL enable)
         WinEnableWindow(Control(IdAnswerChoice + i), enable);
 }
 
+// What was typed stays, selected, so that typing again replaces it.
 void FocusAnswering()
 {
     const HWND target = Choosing() ? Control(IdAnswerChoice) : Control(IdAnswerEntry);
     WinSetFocus(HWND_DESKTOP, target);
+    if (!Choosing())
+        WinSendMsg(target, EM_SETSEL, MPFROM2SHORT(0, EntryLimit), MPVOID());
 }
 
 // The question is finished: nothing more to check, and Enter goes on to the next.

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <algorithm>
 #include <climits>
 
 #include "platform/controls/Controls.h"
@@ -46,6 +47,12 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     Window* w = WindowFromHandle(hwnd);
     QLineEdit* field = w ? FieldOf(*w) : nullptr;
+    if (field && msg == EM_SETSEL) {
+        const int first = SHORT1FROMMP(mp1);
+        const int last = std::min<int>(SHORT2FROMMP(mp1), field->text().size());
+        field->setSelection(first, std::max(0, last - first));
+        return MRFROMLONG(TRUE);
+    }
     if (!field || msg != EM_SETTEXTLIMIT)
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
     const USHORT limit = SHORT1FROMMP(mp1);

@@ -155,6 +155,22 @@ TEST_F(AnswerLineTest, TheSecondWrongTryShowsTheAnswer)
     EXPECT_EQ(SessionScore.FirstTry + SessionScore.AfterRetry, 0);
 }
 
+TEST_F(AnswerLineTest, TypingAgainAfterAWrongTryReplacesIt)
+{
+    EightPlusEight();
+    Next(703);
+    QWidget* entry = WidgetOf(LineControl(IdAnswerEntry));
+    QTest::keyClicks(entry, "15");
+    QTest::keyClick(entry, Qt::Key_Return);
+    Pump();
+    ASSERT_EQ(Verdict(), "Not yet. Try again.");
+    QTest::keyClicks(entry, "16");
+    QTest::keyClick(entry, Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(Verdict(), "Right!");
+    EXPECT_EQ(SessionScore.AfterRetry, 1);
+}
+
 TEST_F(AnswerLineTest, TheRightValueInAnotherFormIsNoWrongTry)
 {
     EightyNineBySeven();
