@@ -9,15 +9,10 @@
 
 #include "platform/win/Window.h"
 #include "support/AccessibilityEvents.h"
+#include "support/FixedQuestions.h"
 #include "support/ProgramFixture.h"
 
 namespace {
-
-QWidget* WidgetOf(HWND hwnd)
-{
-    const Window* w = WindowFromHandle(hwnd);
-    return w ? w->widget.data() : nullptr;
-}
 
 std::string NameOf(HWND hwnd)
 {
@@ -40,12 +35,6 @@ struct Reading {
     const char* answer;
     const char* teacher;
 };
-
-void EightPlusEight()
-{
-    StudentProfile.IntAddMinA = StudentProfile.IntAddMaxA = 8;
-    StudentProfile.IntAddMinB = StudentProfile.IntAddMaxB = 8;
-}
 
 void FortyTwoTimesSeven()
 {

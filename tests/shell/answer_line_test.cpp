@@ -12,15 +12,10 @@
 #include "platform/win/Window.h"
 #include "shell/internal.h"
 #include "support/AccessibilityEvents.h"
+#include "support/FixedQuestions.h"
 #include "support/ProgramFixture.h"
 
 namespace {
-
-QWidget* WidgetOf(HWND hwnd)
-{
-    const Window* w = WindowFromHandle(hwnd);
-    return w ? w->widget.data() : nullptr;
-}
 
 HWND LineControl(ULONG id)
 {
@@ -46,12 +41,6 @@ RECTL RectOf(HWND hwnd)
 bool Overlap(const RECTL& a, const RECTL& b)
 {
     return a.xLeft < b.xRight && b.xLeft < a.xRight && a.yBottom < b.yTop && b.yBottom < a.yTop;
-}
-
-void EightPlusEight()
-{
-    StudentProfile.IntAddMinA = StudentProfile.IntAddMaxA = 8;
-    StudentProfile.IntAddMinB = StudentProfile.IntAddMaxB = 8;
 }
 
 // 89 / 7 = 12 R5.

@@ -21,15 +21,6 @@ TextSet ChoicesOf(const ExpectedAnswerRecord& expected)
     return texts;
 }
 
-std::string TypedChoice(const ExpectedAnswerRecord& expected, int choice)
-{
-    ExpectedAnswerRecord chosen = expected;
-    chosen.Correct = static_cast<int8_t>(choice);
-    char text[128];
-    FormatExpectedAnswer(chosen, text, sizeof(text));
-    return text;
-}
-
 // The formulas are the program's code page 437 texts.
 struct FamilyCase {
     const char* name;

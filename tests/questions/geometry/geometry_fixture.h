@@ -104,3 +104,13 @@ inline std::vector<std::string> Drawing(const pmtest::Journal& journal, bool wit
     }
     return calls;
 }
+
+// A choice of a naming or formula question as a child would type it.
+inline std::string TypedChoice(const ExpectedAnswerRecord& expected, int choice)
+{
+    ExpectedAnswerRecord chosen = expected;
+    chosen.Correct = static_cast<int8_t>(choice);
+    char text[128];
+    FormatExpectedAnswer(chosen, text, sizeof(text));
+    return text;
+}

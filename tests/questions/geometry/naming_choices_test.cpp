@@ -24,16 +24,6 @@ const NamingCase NamingCases[] = {
     {"Shapes", 604, 13, [](LONG item) { ShapesState = {item, 30, 60, 90}; }},
 };
 
-// The choice as a child would type it.
-std::string TypedChoice(const ExpectedAnswerRecord& expected, int choice)
-{
-    ExpectedAnswerRecord chosen = expected;
-    chosen.Correct = static_cast<int8_t>(choice);
-    char text[128];
-    FormatExpectedAnswer(chosen, text, sizeof(text));
-    return text;
-}
-
 class NamingChoicesTest : public GeometryTest, public testing::WithParamInterface<NamingCase> {
 protected:
     // The figure painted from `item` (kept inside the kind's items by the
