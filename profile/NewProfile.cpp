@@ -1,3 +1,4 @@
+#include "profile/ProfileFile.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
 
@@ -5,5 +6,6 @@ void NewProfile()
 {
     ResetProfile();
     CurrentFileName[0] = '\0';
+    CurrentFileTarget[0] = '\0';
     ShowTitle(MainFrame);
 }
