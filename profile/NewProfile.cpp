@@ -1,3 +1,4 @@
+#include "profile/Notebook.h"
 #include "profile/ProfileFile.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
@@ -8,4 +9,5 @@ void NewProfile()
     CurrentFileName[0] = '\0';
     CurrentFileTarget[0] = '\0';
     ShowTitle(MainFrame);
+    ReloadNotebookPages();
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "profile/Notebook.h"
 #include "profile/ProfileFile.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
@@ -85,4 +86,5 @@ void OpenProfileFile(PCSZ fileName)
     ClampProfileRanges();
     DosClose(file);
     ShowTitle(MainFrame);
+    ReloadNotebookPages();
 }

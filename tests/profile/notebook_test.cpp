@@ -253,22 +253,43 @@ TEST_F(NotebookTest, OpeningAFileWhileHiddenShowsItsValuesOnReopening)
     EXPECT_EQ(SpinValue(powers, 2904), 5);
 }
 
-TEST_F(NotebookTest, OpeningAFileWhileShownIsOverwrittenByOk)
+// OK writes back what the pages show, so the pages on screen take the
+// profile that Open or New made current.
+TEST_F(NotebookTest, OpeningAFileWhileShownShowsItsValuesAndOkKeepsThem)
 {
     OpenNotebook();
     HWND area = PageWindow(0);
-    ASSERT_NE(area, NULLHANDLE);
+    HWND integerAdd = ShowPage(1500);
+    ASSERT_TRUE(area && integerAdd);
     Bytes image = ValidProfileImage();
     PutAt<USHORT>(image, offsetof(StudentProfileRecord, Flag205), 1);
     PutAt<USHORT>(image, offsetof(StudentProfileRecord, Flag801), 1);
+    PutAt<LONG>(image, offsetof(StudentProfileRecord, IntAddMaxA), 55);
     std::string path = Path("opened.prf");
     WriteFile(path, image);
     ChooseFile(path);
     OpenProfile();
-    EXPECT_EQ(Checked(area, 205), 0);  // the page on screen is not refreshed
+    EXPECT_EQ(Checked(area, 205), 1);
+    EXPECT_EQ(SpinValue(integerAdd, 1501), 55);
     Press(DID_OK);
-    EXPECT_EQ(StudentProfile.Flag205, 0);
-    EXPECT_EQ(StudentProfile.Flag801, 1);  // the Logic page was never shown
+    EXPECT_EQ(StudentProfile.Flag205, 1);
+    EXPECT_EQ(StudentProfile.Flag801, 1);
+    EXPECT_EQ(StudentProfile.IntAddMaxA, 55);
+}
+
+TEST_F(NotebookTest, NewWhileShownShowsTheDefaultsAndOkKeepsThem)
+{
+    OpenNotebook();
+    HWND integerAdd = ShowPage(1500);
+    ASSERT_NE(integerAdd, NULLHANDLE);
+    SetSpin(integerAdd, 1501, 55);
+    Press(DID_OK);
+    ASSERT_EQ(StudentProfile.IntAddMaxA, 55);
+    OpenNotebook();
+    NewProfile();
+    EXPECT_EQ(SpinValue(integerAdd, 1501), StudentProfile.IntAddMaxA);
+    Press(DID_OK);
+    EXPECT_NE(StudentProfile.IntAddMaxA, 55);
 }
 
 TEST_F(NotebookTest, ReopeningAfterNewShowsTheDefaultsOnEveryPageShownBefore)
