@@ -4,6 +4,7 @@
 #include "platform/pmtypes.h"
 
 #define NO_ERROR 0
+#define ERROR_FILE_NOT_FOUND 2
 #define ERROR_PATH_NOT_FOUND 3
 #define ERROR_ACCESS_DENIED 5
 #define ERROR_INVALID_HANDLE 6
@@ -62,7 +63,17 @@ APIRET DosClose(HFILE hFile);
 // links and a missing folder. In a sticky folder that everyone may write, a
 // link owned by neither this user nor the folder's owner is not followed
 // (ERROR_ACCESS_DENIED). A name that does not fit is ERROR_BUFFER_OVERFLOW.
+// FIL_STANDARD fills a FILESTATUS3 for the file the name stands for, links
+// followed the same way, without opening it (a pipe's name cannot block);
+// ERROR_FILE_NOT_FOUND when there is none.
+#define FIL_STANDARD 1
 #define FIL_QUERYFULLNAME 5
+#define FILE_DIRECTORY 0x0010
+#define FILE_SPECIAL 0x0040  // a device, a pipe or a socket: no file to write
+struct FILESTATUS3 {
+    ULONG cbFile;
+    ULONG attrFile;
+};
 APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf);
 
 // Writes cb bytes at the start of a file, keeping whatever it held beyond

@@ -149,10 +149,15 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
             return FALSE;
         std::snprintf(chosen, size, "%s", dialog.szFullFile);
         AddPdfSuffix(chosen, size);
-        FILE* existing = std::fopen(chosen, "rb");
-        if (!existing)
+        // The name is looked at, not opened: a pipe's name would block an open.
+        FILESTATUS3 status{};
+        const APIRET rc = DosQueryPathInfo(chosen, FIL_STANDARD, &status, sizeof(status));
+        if (rc == ERROR_FILE_NOT_FOUND)
             return TRUE;
-        std::fclose(existing);
+        if (rc != NO_ERROR || status.attrFile != FILE_NORMAL) {
+            ShowMessage(MainClient, MSG_WORKSHEET_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
+            return FALSE;
+        }
         const ULONG answer = ShowMessage(MainClient, MSG_FILE_EXISTS, MB_YESNOCANCEL | MB_ICONQUESTION, FALSE);
         if (answer == MBID_YES)
             return TRUE;

@@ -85,13 +85,28 @@ APIRET ResolveFileName(PCSZ name, std::string& resolved)
     return NO_ERROR;
 }
 
+static APIRET QueryFileStatus(const std::string& resolved, FILESTATUS3& status)
+{
+    struct stat st {};
+    if (lstat(resolved.c_str(), &st) != 0)
+        return errno == ENOENT ? ERROR_FILE_NOT_FOUND : DosErrorFromErrno(errno, DosFileStep::Open);
+    status.cbFile = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<ULONG>(st.st_size);
+    status.attrFile = S_ISDIR(st.st_mode) ? FILE_DIRECTORY : S_ISREG(st.st_mode) ? FILE_NORMAL : FILE_SPECIAL;
+    return NO_ERROR;
+}
+
 APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf)
 {
-    if (ulInfoLevel != FIL_QUERYFULLNAME || !pInfoBuf || cbInfoBuf == 0)
+    if ((ulInfoLevel != FIL_QUERYFULLNAME && ulInfoLevel != FIL_STANDARD) || !pInfoBuf || cbInfoBuf == 0)
         return ERROR_INVALID_PARAMETER;
     std::string resolved;
     if (const APIRET rc = ResolveFileName(pszPathName, resolved); rc != NO_ERROR)
         return rc;
+    if (ulInfoLevel == FIL_STANDARD) {
+        if (cbInfoBuf < sizeof(FILESTATUS3))
+            return ERROR_BUFFER_OVERFLOW;
+        return QueryFileStatus(resolved, *static_cast<FILESTATUS3*>(pInfoBuf));
+    }
     if (resolved.size() >= cbInfoBuf)
         return ERROR_BUFFER_OVERFLOW;
     snprintf(static_cast<char*>(pInfoBuf), cbInfoBuf, "%s", resolved.c_str());

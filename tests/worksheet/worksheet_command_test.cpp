@@ -161,6 +161,28 @@ TEST_F(WorksheetCommandTest, AFileThatCannotBeWrittenGivesCannotOpenOutputFile)
     EXPECT_FALSE(Exists(path));
 }
 
+// The name is looked at, not opened, so a pipe's name cannot block the
+// program; the alarm ends a test that hangs.
+TEST_F(WorksheetCommandTest, AFifoNameIsRefusedAtOnce)
+{
+    PinDivision();
+    const std::string path = PathOf("sheet.pdf");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    Answer(
+        [](HWND dialog) -> ULONG {
+            WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+            return DID_CANCEL;
+        },
+        path);
+    alarm(1);
+    Command(4200);
+    alarm(0);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Cannot open output file."}));
+    struct stat st {};
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(WorksheetCommandTest, TheMenuItemFollowsFractionCalc)
 {
     const HWND menu = WinWindowFromID(MainFrame, FID_MENU);

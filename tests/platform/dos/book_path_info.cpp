@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <ostream>
 
@@ -53,12 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"AMissingFolder", "none/new.prf", nullptr, ERROR_PATH_NOT_FOUND}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a name is, told without opening it: a pipe's name cannot block.
+TEST_F(ScratchFolder, PathInfoTellsWhatANameIsWithoutOpeningIt)
+{
+    Write("file.prf", std::string(536, 'x'));
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(Path("sub"));
+    const struct {
+        const char* name;
+        APIRET rc;
+        ULONG attr;
+    } rows[] = {{"file.prf", NO_ERROR, FILE_NORMAL}, {"pipe", NO_ERROR, FILE_SPECIAL},
+                {"sub", NO_ERROR, FILE_DIRECTORY}, {"none.prf", ERROR_FILE_NOT_FOUND, 0}};
+    for (const auto& row : rows) {
+        FILESTATUS3 status{};
+        EXPECT_EQ(DosQueryPathInfo(Path(row.name).c_str(), FIL_STANDARD, &status, sizeof status), row.rc) << row.name;
+        EXPECT_EQ(status.attrFile, row.attr) << row.name;
+    }
+}
+
 TEST(PathInfo, RefusesWhatItCannotAnswer)
 {
     CHAR small[4];
     EXPECT_EQ(DosQueryPathInfo("/tmp/a-long-name.prf", FIL_QUERYFULLNAME, small, sizeof small),
               ERROR_BUFFER_OVERFLOW);
-    EXPECT_EQ(DosQueryPathInfo("/tmp", 1, small, sizeof small), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(DosQueryPathInfo("/tmp", 2, small, sizeof small), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(DosQueryPathInfo("/tmp", FIL_STANDARD, small, sizeof small), ERROR_BUFFER_OVERFLOW);
     EXPECT_EQ(DosQueryPathInfo("", FIL_QUERYFULLNAME, small, sizeof small), ERROR_INVALID_PARAMETER);
 }
 
