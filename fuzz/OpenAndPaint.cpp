@@ -148,6 +148,13 @@ void ReportSetUpError(const char* what)
     SetUpFailed = true;
 }
 
+// A folder in memory would hold its file until the machine restarts.
+void RemoveProfileFolder()
+{
+    std::remove(ProfilePath.c_str());
+    rmdir(ProfilePath.substr(0, ProfilePath.rfind('/')).c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -159,6 +166,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::exit(1);
     }
     ProfilePath = folder + "/profile.prf";
+    std::atexit(RemoveProfileFolder);
     pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
         if (request.kind == pmtest::ModalRequest::FileDialog) {
             std::snprintf(request.fileDlg->szFullFile, sizeof(request.fileDlg->szFullFile), "%s", ProfilePath.c_str());
