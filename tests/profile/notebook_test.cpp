@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "NotebookFixture.h"
@@ -131,6 +133,58 @@ TEST_F(NotebookTest, BackFromA2DLandsOnFactors)
     EXPECT_EQ(WinQueryWindowUShort(page, QWS_ID), 400);
     EXPECT_TRUE(NotebookErrors().empty());
 }
+
+// A click on a major tab turns to that tab's first page, whichever page was
+// on top; the previous-page button on "A 2D" still goes back past the
+// Formulas heading.
+struct ClickCase {
+    const char* name;
+    ULONG from;       // notebook index
+    bool onTab;       // the Formulas tab; otherwise the previous-page button
+    ULONG expected;   // notebook index
+};
+
+class NotebookClickTest : public NotebookTest, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    static void Click(const QRect& where)
+    {
+        NotebookWidget* widget = BookWidget();
+        const QPointF at = QRectF(where).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        PumpMessages();
+    }
+};
+
+TEST_P(NotebookClickTest, LandsOnThePageTheUserChose)
+{
+    OpenNotebook();
+    TurnTo(GetParam().from);
+    ASSERT_EQ(TopIndex(), static_cast<int>(GetParam().from));
+    NotebookWidget* widget = BookWidget();
+    ASSERT_NE(widget, nullptr);
+    const NotebookLayout layout = widget->Layout(widget->size());
+    QRect target = layout.prevButton;
+    if (GetParam().onTab) {
+        target = QRect();
+        for (const NotebookTab& tab : layout.majorTabs) {
+            if (tab.index == 11)
+                target = tab.rect;
+        }
+        ASSERT_FALSE(target.isEmpty());
+    }
+    Click(target);
+    EXPECT_EQ(TopIndex(), static_cast<int>(GetParam().expected));
+    EXPECT_TRUE(NotebookErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, NotebookClickTest,
+                         ::testing::Values(ClickCase{"FormulasTabOnA2D", 12, true, 12},
+                                           ClickCase{"FormulasTabOnA3D", 13, true, 12},
+                                           ClickCase{"FormulasTabOnFactors", 10, true, 12},
+                                           ClickCase{"PreviousPageOnA2D", 12, false, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotebookTest, TurningToAPageGivesItsFocusControlTheFocus)
 {
