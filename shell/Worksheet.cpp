@@ -62,7 +62,8 @@ BOOL TakeDialogValues(HWND hwnd, WorksheetRequest& request)
     LONG questions = 0;
     if (!WinSendDlgItemMsg(hwnd, IdWorksheetQuestions, SPBM_QUERYVALUE, MPFROMP(&questions), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID))
         || questions < WorksheetMinQuestions || questions > WorksheetMaxQuestions) {
-        WinAlarm(HWND_DESKTOP, WA_ERROR);
+        // The count as typed stays, so that the user sees what to mend.
+        ShowMessage(hwnd, MSG_WORKSHEET_QUESTION_COUNT, MB_OK | MB_ICONEXCLAMATION, TRUE);
         WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IdWorksheetQuestions));
         return FALSE;
     }
