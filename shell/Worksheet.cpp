@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/engine.h"
 #include "profile/profile.h"
 #include "resources/ids.h"
 #include "shell/internal.h"
@@ -172,6 +173,10 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
 
 void RunWorksheetCommand()
 {
+    if (!AnyKindSwitchedOn()) {
+        ShowMessage(MainClient, MSG_NO_KINDS_SWITCHED_ON, MB_OK | MB_ICONEXCLAMATION, FALSE);
+        return;
+    }
     WorksheetRequest request = {};
     const ULONG answer = WinDlgBox(HWND_DESKTOP, MainClient, WorksheetDialogProc, NULLHANDLE, DlgWorksheet, &request);
     DialogRequest = nullptr;
