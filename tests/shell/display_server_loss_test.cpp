@@ -202,7 +202,8 @@ TEST_P(DisplayServerLossTest, TheProcessEndsWithoutASignalAndTheProfileIntact)
     const bool ready = ReadLine(readyPipe[0], line, 30000) && line == "ready";
     close(readyPipe[0]);
     const std::string saved = Contents(profile);
-    kill(server, SIGKILL);
+    // Terminated, the server drops its clients and removes its lock and socket.
+    kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
 
     int status = 0;
