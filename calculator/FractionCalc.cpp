@@ -2,6 +2,7 @@
 
 #include "calculator/CalculatorState.h"
 #include "calculator/ExactFraction.h"
+#include "calculator/MixedNumber.h"
 #include "calculator/calculator.h"
 #include "resources/ids.h"
 #include "shell/shell.h"
@@ -45,10 +46,11 @@ LONG QuerySpinValue(HWND dialog, ULONG id, LONG fallback)
     return value;
 }
 
+// -2 and 1/2 in the spin buttons is -2 1/2, as a child reads it: -2.5.
 Fraction QueryOperand(HWND dialog, ULONG firstId)
 {
-    return {QuerySpinValue(dialog, firstId, 0), QuerySpinValue(dialog, firstId + 1, 0),
-            QuerySpinValue(dialog, firstId + 2, 1)};
+    return MixedNumberFromBoxes(QuerySpinValue(dialog, firstId, 0), QuerySpinValue(dialog, firstId + 1, 0),
+                                QuerySpinValue(dialog, firstId + 2, 1));
 }
 
 void InitCalculator(HWND dialog)
@@ -72,29 +74,14 @@ bool WithinLimits(HWND dialog, ULONG id, int64_t value)
     return value >= lower && value <= upper;
 }
 
-// A's spin buttons take the result as a whole part and a numerator of 0 or
-// more over a positive denominator, of the same value: -1/4 goes in as -1
-// and 3/4. False when a part lies outside its spin button's limits.
-bool SpinForm(HWND dialog, const Fraction& result, Fraction& form)
+// A's spin buttons take the result as the display shows it: -1 1/4 as -1
+// over 1 and 4. A value below one below zero has no place there (the
+// numerator does not go below 0), nor has a part outside its limits.
+bool SpinForm(HWND dialog, const Fraction& result, Fraction& boxes)
 {
-    int64_t whole = result.whole, numerator = result.numerator, denominator = result.denominator;
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    if (denominator == 0)
-        return false;
-    whole += numerator / denominator;
-    numerator %= denominator;
-    if (numerator < 0) {
-        whole -= 1;
-        numerator += denominator;
-    }
-    if (!WithinLimits(dialog, IdOperandA, whole) || !WithinLimits(dialog, IdOperandA + 1, numerator)
-        || !WithinLimits(dialog, IdOperandA + 2, denominator))
-        return false;
-    form = {static_cast<LONG>(whole), static_cast<LONG>(numerator), static_cast<LONG>(denominator)};
-    return true;
+    boxes = ShownMixedNumber(result);
+    return WithinLimits(dialog, IdOperandA, boxes.whole) && WithinLimits(dialog, IdOperandA + 1, boxes.numerator)
+           && WithinLimits(dialog, IdOperandA + 2, boxes.denominator);
 }
 
 bool IsZero(const Fraction& f)
@@ -116,24 +103,21 @@ void Operate(HWND dialog, const CalculatorOperation& op)
         WinInvalidateRect(display, nullptr, FALSE);
         return;
     }
-    if (op.operation(CalculatorA, CalculatorB, CalculatorResult) == ExactTooLarge) {
+    // The result is kept as a mixed number with one sign throughout (a zero
+    // as 0/1), so that what is shown reads as the value it is.
+    Fraction result{};
+    if (op.operation(CalculatorA, CalculatorB, result) == ExactTooLarge || !MixedNumberForm(result, result)) {
         CalculatorNote = NoteTooLarge;
         WinInvalidateRect(display, nullptr, FALSE);
         return;
     }
-    // A divisor below zero leaves the sign in the denominator; the display
-    // shows it on the numerator, as it shows every other negative result.
-    if (CalculatorResult.denominator < 0 && CalculatorResult.numerator != INT32_MIN
-        && CalculatorResult.denominator != INT32_MIN) {
-        CalculatorResult.numerator = -CalculatorResult.numerator;
-        CalculatorResult.denominator = -CalculatorResult.denominator;
-    }
-    if (Fraction form{}; SpinForm(dialog, CalculatorResult, form)) {
+    CalculatorResult = result;
+    if (Fraction boxes{}; SpinForm(dialog, CalculatorResult, boxes)) {
         CalculatorNote = NoNote;
-        CalculatorA = form;
-        SetSpinValue(dialog, IdOperandA, CalculatorA.whole);
-        SetSpinValue(dialog, IdOperandA + 1, CalculatorA.numerator);
-        SetSpinValue(dialog, IdOperandA + 2, CalculatorA.denominator);
+        CalculatorA = CalculatorResult;
+        SetSpinValue(dialog, IdOperandA, boxes.whole);
+        SetSpinValue(dialog, IdOperandA + 1, boxes.numerator);
+        SetSpinValue(dialog, IdOperandA + 2, boxes.denominator);
     } else {
         CalculatorNote = NoteNotInA;
     }

@@ -1,4 +1,5 @@
 #include "calculator/CalculatorState.h"
+#include "calculator/MixedNumber.h"
 #include "calculator/calculator.h"
 #include "engine/engine.h"
 
@@ -32,7 +33,7 @@ void DrawResult(HPS hps, const RECTL& rect)
     const LONG questionStep = CharHeight;
     CharHeight = DisplayLineStep(hps);
     POINTL point = {rect.xRight / 2, rect.yBottom + 10};
-    DrawFraction(CalculatorResult, hps, &point);
+    DrawFraction(ShownMixedNumber(CalculatorResult), hps, &point);
     CharHeight = questionStep;
 }
 

@@ -164,6 +164,9 @@ void DrawQuestion(HPS hps)
             UseDefaultFont(hps);
         if (entry->drawer)
             entry->drawer(hps);
+    } else if (CurrentKind == 0 && NewQuestion) {
+        // "Next Question" found no kind switched on; at start nothing was asked.
+        DrawNoKindsMessage(hps);
     }
     UseDefaultFont(hps);
 }

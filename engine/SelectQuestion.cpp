@@ -1,6 +1,15 @@
 #include "engine/QuestionKinds.h"
 #include "engine/engine.h"
 
+BOOL AnyKindSwitchedOn()
+{
+    for (const QuestionKind& entry : QuestionKinds) {
+        if (StudentProfile.*entry.flag != 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void SelectQuestion()
 {
     SHORT KindList[QuestionKindCount];

@@ -19,6 +19,12 @@ extern double AnswerReal;
 extern ExpectedAnswerRecord ExpectedAnswer;
 
 void SelectQuestion();
+// TRUE when the profile switches on at least one kind of question.
+BOOL AnyKindSwitchedOn();
+// Message table entry that says no kind is switched on; "Next Question"
+// then draws it in the question area, and the worksheet command shows it.
+#define MSG_NO_KINDS_SWITCHED_ON 41
+void DrawNoKindsMessage(HPS hps);
 // Uniform in lo ... hi; lo without a draw when hi <= lo, else exactly one draw.
 LONG RandomInRange(LONG lo, LONG hi);
 // The program's random stream: uniformly distributed 0 ... 32767. Start-up

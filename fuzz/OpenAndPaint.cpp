@@ -9,6 +9,7 @@
 // of any length.
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,8 @@ namespace {
 constexpr size_t ControlBytes = 6;
 constexpr int EveryKind = QuestionKindCount;
 constexpr int FilesOwnChoice = QuestionKindCount + 1;
+// More than scripts/fuzz lets an input be (-max_len).
+constexpr size_t LargestProfileFile = 64 * 1024;
 
 struct ClientSize {
     LONG width;
@@ -100,19 +103,71 @@ void AskOnly(const QuestionKind& kind)
     AskAndAnswer();
 }
 
+// Writes the whole input as the profile file; false when the folder cannot
+// take it.
+bool WriteProfileFile(const std::string& path, const uint8_t* bytes, size_t size)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return false;
+    const bool written = std::fwrite(bytes, 1, size, out) == size;
+    return std::fclose(out) == 0 && written;
+}
+
+// A folder that takes the largest profile file the run makes: one in memory
+// where there is one, so that a full disk does not end the run; the temporary
+// folder otherwise. Empty when none does.
+std::string ProfileFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string candidates[] = {"/dev/shm", tmp && *tmp ? tmp : "/tmp"};
+    const std::string probe(LargestProfileFile, 'p');
+    for (const std::string& candidate : candidates) {
+        std::string folder = candidate + "/quizzle-fuzz-XXXXXX";
+        if (!mkdtemp(folder.data()))
+            continue;
+        const std::string path = folder + "/probe";
+        const bool takes = WriteProfileFile(path, reinterpret_cast<const uint8_t*>(probe.data()), probe.size());
+        std::remove(path.c_str());
+        if (takes)
+            return folder;
+        rmdir(folder.c_str());
+    }
+    return "";
+}
+
+// A profile file that cannot be written is no fault of the program: it is
+// told once as a setup error (scripts/fuzz fails on it) and the inputs are
+// skipped, so that no finding is made of it.
+bool SetUpFailed = false;
+
+void ReportSetUpError(const char* what)
+{
+    if (!SetUpFailed)
+        std::fprintf(stderr, "quizzle-fuzz: setup error: %s: %s\n", what, std::strerror(errno));
+    SetUpFailed = true;
+}
+
+// A folder in memory would hold its file until the machine restarts.
+void RemoveProfileFolder()
+{
+    std::remove(ProfilePath.c_str());
+    rmdir(ProfilePath.substr(0, ProfilePath.rfind('/')).c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/quizzle-fuzz-XXXXXX";
-    if (!mkdtemp(folder.data())) {
-        std::perror("mkdtemp");
+    const std::string folder = ProfileFolder();
+    if (folder.empty()) {
+        ReportSetUpError("no folder takes the profile file");
         std::exit(1);
     }
     ProfilePath = folder + "/profile.prf";
     pmtest::UseSettingsFolder(nullptr);
+    std::atexit(RemoveProfileFolder);
     pmtest::SetModalHandler([](const pmtest::ModalRequest& request) -> ULONG {
         if (request.kind == pmtest::ModalRequest::FileDialog) {
             std::snprintf(request.fileDlg->szFullFile, sizeof(request.fileDlg->szFullFile), "%s", ProfilePath.c_str());
@@ -144,10 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // repeats from its input alone.
     std::memset(&StudentProfile, 0, sizeof(StudentProfile));
     ResetProfile();
-    FILE* out = std::fopen(ProfilePath.c_str(), "wb");
-    if (!out || std::fwrite(file, 1, fileSize, out) != fileSize || std::fclose(out) != 0) {
-        std::perror(ProfilePath.c_str());
-        std::abort();
+    if (!WriteProfileFile(ProfilePath, file, fileSize)) {
+        ReportSetUpError(ProfilePath.c_str());
+        return 0;
     }
     Command(1200);
 

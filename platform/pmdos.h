@@ -4,6 +4,7 @@
 #include "platform/pmtypes.h"
 
 #define NO_ERROR 0
+#define ERROR_FILE_NOT_FOUND 2
 #define ERROR_PATH_NOT_FOUND 3
 #define ERROR_ACCESS_DENIED 5
 #define ERROR_INVALID_HANDLE 6
@@ -11,6 +12,7 @@
 #define ERROR_WRITE_FAULT 29
 #define ERROR_READ_FAULT 30
 #define ERROR_OPEN_FAILED 110
+#define ERROR_BUFFER_OVERFLOW 111
 #define ERROR_DISK_FULL 112
 #define ERROR_INVALID_PARAMETER 87
 #define ERROR_TOO_MANY_OPEN_FILES 4
@@ -45,11 +47,34 @@ APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, ULONG* pcbActua
 APIRET DosClose(HFILE hFile);
 
 // Notes on the file services above. Only regular files open; a folder, a
-// device or a pipe fails with ERROR_ACCESS_DENIED. Sharing modes are accepted
+// device or a pipe fails with ERROR_ACCESS_DENIED. A symbolic link as the
+// last part of the name is not followed (ERROR_PATH_NOT_FOUND): a caller
+// opens the name DosQueryPathInfo gave, so that a link put in its place
+// later is not written through. Sharing modes are accepted
 // and not enforced. cbFile and ulAttribute are not used: a created file
 // starts empty. DosRead fills the buffer until cbRead bytes or the end of the
 // file; DosWrite writes everything or reports why not (ERROR_DISK_FULL,
 // ERROR_ACCESS_DENIED, ERROR_WRITE_FAULT), with the count written so far.
+
+// Path information: FIL_QUERYFULLNAME puts the name of the file pszPathName
+// stands for into pInfoBuf: symbolic links are followed to their end and the
+// folder is made absolute without links; the last part may be a file that is
+// not there yet. A link to nothing is ERROR_PATH_NOT_FOUND, as are too many
+// links and a missing folder. In a sticky folder that everyone may write, a
+// link owned by neither this user nor the folder's owner is not followed
+// (ERROR_ACCESS_DENIED). A name that does not fit is ERROR_BUFFER_OVERFLOW.
+// FIL_STANDARD fills a FILESTATUS3 for the file the name stands for, links
+// followed the same way, without opening it (a pipe's name cannot block);
+// ERROR_FILE_NOT_FOUND when there is none.
+#define FIL_STANDARD 1
+#define FIL_QUERYFULLNAME 5
+#define FILE_DIRECTORY 0x0010
+#define FILE_SPECIAL 0x0040  // a device, a pipe or a socket: no file to write
+struct FILESTATUS3 {
+    ULONG cbFile;
+    ULONG attrFile;
+};
+APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf);
 
 // Writes cb bytes at the start of a file, keeping whatever it held beyond
 // them. Where it changes nothing else (the user owns the file, no other name
@@ -60,8 +85,12 @@ APIRET DosClose(HFILE hFile);
 // the old file is untouched and the temporary file removed. Elsewhere the
 // bytes are written over the old file's first cb bytes in place, which keeps
 // its links, owner and permissions. A new file whose temporary name would be
-// too long is created directly and removed again if the write fails. A
-// symbolic link keeps pointing at the file it named. An old file that this
+// too long is created directly and removed again if the write fails. Where
+// the folder takes no rename or removal (append-only) the bytes go in place
+// from the start, and where the disk has no room for a temporary file they
+// go in place too. A symbolic link is followed as DosQueryPathInfo follows
+// it and keeps pointing at the file it named; the file itself is opened
+// without following a link. An old file that this
 // user may not both read and write is not written (ERROR_ACCESS_DENIED).
 // Failures: ERROR_DISK_FULL (also beyond the file size limit),
 // ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND, ERROR_READ_FAULT (the old file

@@ -76,8 +76,12 @@ void SetModalHandler(ModalHandler handler);
 std::vector<std::string>& Events();
 
 // Writes the picture of a window, its child windows included, to a PNG
-// file; false when the window has no picture or the file cannot be written.
-bool SaveWindowImage(HWND hwnd, const char* path);
+// file; false when the window has no picture or the file cannot be written,
+// with the reason in `why`.
+bool SaveWindowImage(HWND hwnd, const char* path, std::string* why = nullptr);
+// Writes the bytes as the whole file, checking every write and the close;
+// false with the reason in `why`, and a regular file partly written removed.
+bool WriteWholeFile(const char* path, const void* data, size_t size, std::string* why = nullptr);
 
 // Sizes `frame` so that its `client` gets width x height; false if it could
 // not. With pump false no queued message (a paint) runs meanwhile.

@@ -232,6 +232,10 @@ struct PAGESELECTNOTIFY {
     HWND hwndBook;
     ULONG ulPageIdCur;
     ULONG ulPageIdNew;
+    // Ours: TRUE when the user chose the page by its tab (a click on it, its
+    // mnemonic, the arrow keys among the tabs, a screen reader's press),
+    // FALSE for the page buttons, their keys and BKM_TURNTOPAGE.
+    BOOL fByTab;
 };
 
 // Menus.

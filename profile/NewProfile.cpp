@@ -1,3 +1,5 @@
+#include "profile/Notebook.h"
+#include "profile/ProfileFile.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
 
@@ -5,5 +7,7 @@ void NewProfile()
 {
     ResetProfile();
     CurrentFileName[0] = '\0';
+    CurrentFileTarget[0] = '\0';
     ShowTitle(MainFrame);
+    ReloadNotebookPages();
 }

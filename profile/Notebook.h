@@ -23,6 +23,8 @@ BOOL InsertPage(HWND notebook, ULONG index);
 BOOL SetTabDimensions(HWND notebook);
 LONG GetStringSize(HPS hps, HWND notebook, PCSZ text);
 void TurnToFirstPage(HWND notebook);
+// Loads the pages of a notebook on screen from the current profile again.
+void ReloadNotebookPages();
 void SetNBPage(HWND dialog, const PAGESELECTNOTIFY* notify);
 HWND LoadAndAssociate(HWND dialog, const NotebookPage* page, const PAGESELECTNOTIFY* notify);
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "profile/Notebook.h"
 #include "profile/ProfileFile.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
@@ -57,9 +58,11 @@ void OpenProfileFile(PCSZ fileName)
         ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
         return;
     }
+    CHAR target[ProfilePathSize];
     HFILE file;
     ULONG action;
-    if (DosOpen(fileName, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
+    if (!ResolveProfileName(fileName, target) ||
+        DosOpen(target, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
                 OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR) {
         ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
         return;
@@ -73,6 +76,7 @@ void OpenProfileFile(PCSZ fileName)
     }
     memcpy(&StudentProfile, &scratch, bytesRead < sizeof(scratch) ? bytesRead : sizeof(scratch));
     snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", fileName);
+    snprintf(CurrentFileTarget, sizeof(CurrentFileTarget), "%s", target);
 
     if (OldestProfileVersion > static_cast<double>(StudentProfile.ProfileVersion)) {
         WinMessageBox(HWND_DESKTOP, MainClient, "Sorry all profiles created before Version 2.20 must be redone.",
@@ -82,4 +86,5 @@ void OpenProfileFile(PCSZ fileName)
     ClampProfileRanges();
     DosClose(file);
     ShowTitle(MainFrame);
+    ReloadNotebookPages();
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/platform.h"
+#include "profile/profile.h"
 
 // Save stamps this version; Open rejects files older than 2.2.
 constexpr float SavedProfileVersion = 2.3f;
@@ -30,3 +31,11 @@ BOOL OpenForOutput(PCSZ fileName, BOOL* newFile);
 BOOL WriteProfile(PCSZ fileName, BOOL newFile);
 // Brings every range field into the limits of the spin button that edits it.
 void ClampProfileRanges();
+// The file the current name stood for when it was opened or saved as: Save
+// writes there, and only while the name still stands for it, so that a link
+// put in the file's place meanwhile is not written through.
+extern CHAR CurrentFileTarget[ProfilePathSize];
+// Puts the file `name` stands for, links followed, into `target`
+// (ProfilePathSize bytes); FALSE when it cannot be told or a link there may
+// not be followed.
+BOOL ResolveProfileName(PCSZ name, PSZ target);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "profile/ProfileFile.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
@@ -42,9 +44,14 @@ void SaveProfile()
         SaveProfileAs();
         return;
     }
+    CHAR target[ProfilePathSize];
+    if (!ResolveProfileName(CurrentFileName, target) || strcmp(target, CurrentFileTarget) != 0) {
+        ShowMessage(MainClient, MSG_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
+        return;
+    }
     BOOL newFile = FALSE;
-    if (OpenForOutput(CurrentFileName, &newFile)) {
-        WriteProfile(CurrentFileName, newFile);
+    if (OpenForOutput(CurrentFileTarget, &newFile)) {
+        WriteProfile(CurrentFileTarget, newFile);
     }
 }
 

@@ -37,13 +37,18 @@ BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
 void SaveProfileAs()
 {
     CHAR chosen[ProfilePathSize];
+    CHAR target[ProfilePathSize];
     PCSZ initialName = nullptr;
     BOOL newFile = FALSE;
     for (;;) {
         if (!RunSaveAsDialog(initialName, chosen)) {
             return;
         }
-        if (!OpenForOutput(chosen, &newFile)) {
+        if (!ResolveProfileName(chosen, target)) {
+            ShowMessage(MainClient, MSG_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
+            return;
+        }
+        if (!OpenForOutput(target, &newFile)) {
             return;
         }
         if (newFile) {
@@ -61,8 +66,9 @@ void SaveProfileAs()
     }
     // The name becomes current only once the file holds the profile; a failed
     // save keeps the old name and title.
-    if (WriteProfile(chosen, newFile)) {
+    if (WriteProfile(target, newFile)) {
         snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", chosen);
+        snprintf(CurrentFileTarget, sizeof(CurrentFileTarget), "%s", target);
         ShowTitle(MainFrame);
     }
 }

@@ -5,13 +5,14 @@ namespace {
 // The focus may go nowhere when the page is not shown yet; that is no error.
 constexpr USHORT FocusChangeRefused = 0x1037;
 
-// The Formulas entry is a heading: forward it shows its first minor page,
-// backward from that page it gives way to the previous major page.
+// The Formulas entry is a heading: chosen by its tab or reached forward it
+// shows its first minor page; the previous-page button on that page goes on
+// to the previous major page.
 void TurnPastHeading(HWND notebook, const PAGESELECTNOTIFY* notify)
 {
     ULONG target = LONGFROMMR(WinSendMsg(notebook, BKM_QUERYPAGEID, MPFROMLONG(notify->ulPageIdNew),
                                          MPFROM2SHORT(BKA_NEXT, BKA_MINOR)));
-    if (target == notify->ulPageIdCur) {
+    if (target == notify->ulPageIdCur && !notify->fByTab) {
         target = LONGFROMMR(WinSendMsg(notebook, BKM_QUERYPAGEID, MPFROMLONG(notify->ulPageIdNew),
                                        MPFROM2SHORT(BKA_PREV, BKA_MAJOR)));
     }

@@ -14,5 +14,7 @@ const STRINGRESOURCE MessageTable[] = {
     {22, "Error writing file."},
     {25, "Your tutorial can replace this message."},
     {30, "The profile has no question that can be drawn."},
+    {40, "Type a number of questions from 1 to 60."},
+    {41, "No kinds of question are switched on. Choose some under Profile."},
 };
 const ULONG MessageCount = sizeof(MessageTable) / sizeof(MessageTable[0]);

@@ -2,7 +2,8 @@
 
 ULONG ShowMessage(HWND owner, ULONG id, ULONG style, BOOL alarm)
 {
-    CHAR text[50];
+    // Room for the longest entry of the message table, two sentences.
+    CHAR text[160];
     if (WinLoadMessage(AnchorBlock, NULLHANDLE, id, sizeof(text), text) == 0) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
         return MBID_ERROR;

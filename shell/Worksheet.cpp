@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/engine.h"
 #include "profile/profile.h"
 #include "resources/ids.h"
 #include "shell/internal.h"
@@ -62,7 +63,8 @@ BOOL TakeDialogValues(HWND hwnd, WorksheetRequest& request)
     LONG questions = 0;
     if (!WinSendDlgItemMsg(hwnd, IdWorksheetQuestions, SPBM_QUERYVALUE, MPFROMP(&questions), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID))
         || questions < WorksheetMinQuestions || questions > WorksheetMaxQuestions) {
-        WinAlarm(HWND_DESKTOP, WA_ERROR);
+        // The count as typed stays, so that the user sees what to mend.
+        ShowMessage(hwnd, MSG_WORKSHEET_QUESTION_COUNT, MB_OK | MB_ICONEXCLAMATION, TRUE);
         WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IdWorksheetQuestions));
         return FALSE;
     }
@@ -149,10 +151,15 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
             return FALSE;
         std::snprintf(chosen, size, "%s", dialog.szFullFile);
         AddPdfSuffix(chosen, size);
-        FILE* existing = std::fopen(chosen, "rb");
-        if (!existing)
+        // The name is looked at, not opened: a pipe's name would block an open.
+        FILESTATUS3 status{};
+        const APIRET rc = DosQueryPathInfo(chosen, FIL_STANDARD, &status, sizeof(status));
+        if (rc == ERROR_FILE_NOT_FOUND)
             return TRUE;
-        std::fclose(existing);
+        if (rc != NO_ERROR || status.attrFile != FILE_NORMAL) {
+            ShowMessage(MainClient, MSG_WORKSHEET_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
+            return FALSE;
+        }
         const ULONG answer = ShowMessage(MainClient, MSG_FILE_EXISTS, MB_YESNOCANCEL | MB_ICONQUESTION, FALSE);
         if (answer == MBID_YES)
             return TRUE;
@@ -166,6 +173,10 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
 
 void RunWorksheetCommand()
 {
+    if (!AnyKindSwitchedOn()) {
+        ShowMessage(MainClient, MSG_NO_KINDS_SWITCHED_ON, MB_OK | MB_ICONEXCLAMATION, FALSE);
+        return;
+    }
     WorksheetRequest request = {};
     const ULONG answer = WinDlgBox(HWND_DESKTOP, MainClient, WorksheetDialogProc, NULLHANDLE, DlgWorksheet, &request);
     DialogRequest = nullptr;

@@ -1,3 +1,5 @@
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
 #include <algorithm>
@@ -12,6 +14,52 @@
 
 namespace {
 
+// A spin button keeps what was typed, as a number or on its way to one, even
+// beyond the limits: its owner queries it and tells the user what is wrong
+// (SPBQ_UPDATEIFVALID answers FALSE), instead of the text silently losing a
+// keystroke or going back to the last value when the focus leaves.
+class TypedSpinBox : public QSpinBox {
+protected:
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        const QString text = input.trimmed();
+        const bool sign = text.startsWith('-');
+        const QString digits = sign ? text.mid(1) : text;
+        bool isNumber = !digits.isEmpty();
+        for (const QChar c : digits)
+            isNumber = isNumber && c.isDigit();
+        if (!isNumber)
+            return digits.isEmpty() ? QValidator::Intermediate : QValidator::Invalid;
+        return QSpinBox::validate(input, pos) == QValidator::Acceptable ? QValidator::Acceptable
+                                                                          : QValidator::Intermediate;
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (Typed())
+            QWidget::focusOutEvent(event);
+        else
+            QSpinBox::focusOutEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Enter goes on to the dialog's default button with the text as typed.
+        if (Typed() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            event->ignore();
+            return;
+        }
+        QSpinBox::keyPressEvent(event);
+    }
+
+private:
+    // Text that is no value within the limits.
+    bool Typed() const
+    {
+        QString text = lineEdit()->text();
+        int pos = 0;
+        return QSpinBox::validate(text, pos) != QValidator::Acceptable;
+    }
+};
+
 QSpinBox* SpinOf(HWND hwnd)
 {
     Window* w = WindowFromHandle(hwnd);
@@ -21,7 +69,7 @@ QSpinBox* SpinOf(HWND hwnd)
 QWidget* CreateSpinButton(Window& self, const void*, const PRESPARAMS*)
 {
     const ULONG style = self.style;
-    auto* spin = new QSpinBox;
+    auto* spin = new TypedSpinBox;
     // Plain digits, as the program's numbers are written.
     QLocale digits = QLocale::c();
     digits.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -52,7 +52,7 @@ APIRET DosOpen(PCSZ pszFileName, HFILE* phf, ULONG* pulAction, ULONG, ULONG, ULO
 
     // Non-blocking only while opening, so that a pipe's name cannot hang us
     // before it is turned away below.
-    const int flags = access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const int flags = access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
     int fd = -1;
     ULONG action = 0;
     for (int attempt = 0; fd < 0 && attempt < MaxOpenAttempts; ++attempt) {

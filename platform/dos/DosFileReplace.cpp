@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "platform/dos/DosFileErrors.h"
+#include "platform/dos/DosPathInfo.h"
 #include "platform/pmdos.h"
 #include "platform/pmtest.h"
 
@@ -89,23 +92,6 @@ std::string RandomSuffix()
     return text;
 }
 
-// The file the name stands for: a symbolic link is followed so that the
-// replacement lands on its target and the link stays.
-bool ResolveTarget(PCSZ name, std::string& target)
-{
-    struct stat st;
-    target = name;
-    if (lstat(name, &st) != 0 || !S_ISLNK(st.st_mode))
-        return true;
-    char* real = realpath(name, nullptr);
-    if (!real)
-        return false;
-    target = real;
-    free(real);
-    return true;
-}
-
-
 // Writes the whole buffer at the start of the open file without truncating
 // it, so that its tail, links, owner and permissions all stay.
 APIRET WriteInPlace(int fd, const char* data, size_t size)
@@ -162,6 +148,23 @@ bool FolderRefused(int err)
     return err == EACCES || err == EPERM || err == ENAMETOOLONG || err == EBUSY || err == EXDEV;
 }
 
+// A full disk has no room for the temporary file, while the old file's own
+// blocks take the new bytes.
+bool NoRoom(int err)
+{
+    return err == ENOSPC || err == EDQUOT;
+}
+
+// An append-only folder takes a new file but neither the rename over the old
+// one nor the removal of a temporary file.
+bool AppendOnlyFolder(const std::string& folder)
+{
+    Descriptor dir;
+    dir.fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    return dir.fd >= 0 && ioctl(dir.fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
+}
+
 }  // namespace
 
 APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
@@ -169,8 +172,8 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
     if (!pszFileName || !*pszFileName || (!pBuffer && cb != 0))
         return ERROR_INVALID_PARAMETER;
     std::string target;
-    if (!ResolveTarget(pszFileName, target))
-        return ERROR_PATH_NOT_FOUND;
+    if (const APIRET rc = ResolveFileName(pszFileName, target); rc != NO_ERROR)
+        return rc;
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -182,7 +185,7 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
     // not change is not replaced behind its permissions.
     Descriptor old;
     struct stat oldStat {};
-    old.fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    old.fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
     if (old.fd < 0 && errno != ENOENT)
         return DosErrorFromErrno(errno, DosFileStep::Open);
     if (old.fd >= 0) {
@@ -190,8 +193,10 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
             return ERROR_READ_FAULT;
         if (!S_ISREG(oldStat.st_mode))
             return ERROR_ACCESS_DENIED;
-        if (!ReplacementKeepsTheFile(oldStat, cb))
+        if (!ReplacementKeepsTheFile(oldStat, cb) || AppendOnlyFolder(folder))
             return WriteInPlace(old.fd, data, cb);
+    } else if (AppendOnlyFolder(folder)) {
+        return CreateDirectly(target, data, cb);
     }
 
     TempFile temp;
@@ -205,7 +210,7 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
         if (fd >= 0) {
             temp.name = name;
             temp.file.fd = fd;
-        } else if (old.fd >= 0 && FolderRefused(errno)) {
+        } else if (old.fd >= 0 && (FolderRefused(errno) || NoRoom(errno))) {
             return WriteInPlace(old.fd, data, cb);
         } else if (old.fd < 0 && errno == ENAMETOOLONG) {
             return CreateDirectly(target, data, cb);
@@ -216,24 +221,35 @@ APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb)
     if (temp.file.fd < 0)
         return ERROR_WRITE_FAULT;
 
+    // Where the temporary file finds no room, it goes and the old file takes
+    // the bytes in place.
+    const auto inPlaceIfNoRoom = [&](APIRET rc) {
+        if (old.fd < 0 || !NoRoom(errno))
+            return rc;
+        close(temp.file.fd);
+        temp.file.fd = -1;
+        unlink(temp.name.c_str());
+        temp.name.clear();
+        return WriteInPlace(old.fd, data, cb);
+    };
     if (APIRET rc = WriteAll(temp.file.fd, data, cb); rc != NO_ERROR)
-        return rc;
+        return inPlaceIfNoRoom(rc);
     if (pmtest::ShouldFail("DosReplaceFile"))
         return ERROR_WRITE_FAULT;
     if (old.fd >= 0) {
         if (APIRET rc = CopyTail(old.fd, static_cast<off_t>(cb), temp.file.fd); rc != NO_ERROR)
-            return rc;
+            return inPlaceIfNoRoom(rc);
         // The user owns the file, so its group and permission bits can be kept.
         static_cast<void>(fchown(temp.file.fd, oldStat.st_uid, oldStat.st_gid) == 0);
         if (fchmod(temp.file.fd, oldStat.st_mode & 07777) != 0)
             return ERROR_ACCESS_DENIED;
     }
     if (fsync(temp.file.fd) != 0)
-        return DosErrorFromErrno(errno, DosFileStep::Write);
+        return inPlaceIfNoRoom(DosErrorFromErrno(errno, DosFileStep::Write));
     const int fd = temp.file.fd;
     temp.file.fd = -1;
     if (close(fd) != 0 && errno != EINTR)
-        return ERROR_WRITE_FAULT;
+        return inPlaceIfNoRoom(ERROR_WRITE_FAULT);
     if (rename(temp.name.c_str(), target.c_str()) != 0) {
         const int err = errno;
         if (old.fd >= 0 && FolderRefused(err))

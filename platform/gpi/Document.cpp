@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "platform/gpi/Surface.h"
 #include "platform/pmdev.h"
+#include "platform/pmdos.h"
 #include "platform/pmtest.h"
 #include "platform/text/Text.h"
 #include "platform/win/Window.h"
@@ -30,6 +32,7 @@ struct Device {
     bool started = false;
     bool ended = false;
     bool failed = false;
+    std::string target;  // the file the name stood for when it was opened
 };
 
 std::unordered_map<HDC, std::unique_ptr<Device>>& Devices()
@@ -53,9 +56,22 @@ QPageSize LocalePaper()
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
+// A document goes to a new file or over a regular one only: never into a
+// device, a pipe, a socket or a folder, and never renamed over one.
+bool TakesADocument(const char* path)
+{
+    FILESTATUS3 status{};
+    const APIRET rc = DosQueryPathInfo(path, FIL_STANDARD, &status, sizeof status);
+    return rc == ERROR_FILE_NOT_FOUND || (rc == NO_ERROR && status.attrFile == FILE_NORMAL);
+}
+
 bool OpenDocument(Device& device, const char* path)
 {
-    device.file = std::make_unique<QSaveFile>(QFile::decodeName(QByteArray(path)));
+    CHAR target[CCHMAXPATH * 4];
+    if (!TakesADocument(path) || DosQueryPathInfo(path, FIL_QUERYFULLNAME, target, sizeof target) != NO_ERROR)
+        return false;
+    device.target = target;
+    device.file = std::make_unique<QSaveFile>(QFile::decodeName(QByteArray(target)));
     if (!device.file->open(QIODevice::WriteOnly))
         return false;
     device.writer = std::make_unique<QPdfWriter>(device.file.get());
@@ -157,7 +173,9 @@ LONG DevCloseDC(HDC hdc)
         device->failed = true;
     }
     device->writer.reset();
-    const bool written = device->ended && !device->failed && device->file->commit();
+    // What took the name's place meanwhile is not renamed over either.
+    const bool written =
+        device->ended && !device->failed && TakesADocument(device->target.c_str()) && device->file->commit();
     if (!written)
         device->file->cancelWriting();
     return written ? DEV_OK : DEV_ERROR;

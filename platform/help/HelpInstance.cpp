@@ -13,6 +13,7 @@
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/text/Text.h"
+#include "platform/win/ExitList.h"
 
 namespace help {
 
@@ -145,6 +146,9 @@ void WithViewer(Instance& instance, std::function<void(Viewer&)> request)
 
 void ViewerRelease::operator()(Viewer* viewer) const
 {
+    // Once the toolkit is finishing, its widgets are left to the process's end.
+    if (ToolkitFinishing())
+        return;
     viewer->hide();
     viewer->deleteLater();
 }

@@ -107,7 +107,7 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction() && widget_ && widget_->turnRequested && key_.page != widget_->Model().Top())
-            widget_->turnRequested(key_.page);
+            widget_->turnRequested(key_.page, true);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

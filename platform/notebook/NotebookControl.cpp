@@ -64,7 +64,7 @@ void ShowTopPage(Window& book, NotebookWidget& widget)
     widget.update();
 }
 
-BOOL TurnToPage(Window& book, NotebookWidget& widget, ULONG pageId)
+BOOL TurnToPage(Window& book, NotebookWidget& widget, ULONG pageId, bool byTab)
 {
     NotebookModel& model = widget.Model();
     const ULONG left = model.Top();
@@ -75,7 +75,7 @@ BOOL TurnToPage(Window& book, NotebookWidget& widget, ULONG pageId)
     ShowTopPage(book, widget);
     AnnouncePageTurn(widget);
     // Last: the owner may turn again from inside the notification.
-    PAGESELECTNOTIFY notify{book.handle, left, pageId};
+    PAGESELECTNOTIFY notify{book.handle, left, pageId, static_cast<BOOL>(byTab ? TRUE : FALSE)};
     SendControlNotify(book, BKN_PAGESELECTED, MPFROMP(&notify));
     return TRUE;
 }
@@ -162,9 +162,9 @@ MRESULT DeletePages(Window& book, NotebookWidget& widget, ULONG pageId, USHORT h
 QWidget* CreateNotebook(Window& self, const void*, const PRESPARAMS*)
 {
     auto* widget = new NotebookWidget(self.style);
-    widget->turnRequested = [widget](ULONG pageId) {
+    widget->turnRequested = [widget](ULONG pageId, bool byTab) {
         if (Window* book = WindowFromWidget(widget))
-            TurnToPage(*book, *widget, pageId);
+            TurnToPage(*book, *widget, pageId, byTab);
     };
     widget->pageAreaChanged = [widget]() {
         if (Window* book = WindowFromWidget(widget))
@@ -223,7 +223,7 @@ MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(count);
     }
     case BKM_TURNTOPAGE:
-        return MRFROMLONG(TurnToPage(*book, *widget, pageId));
+        return MRFROMLONG(TurnToPage(*book, *widget, pageId, false));
     case BKM_SETPAGEWINDOWHWND:
         return SetPageWindow(*book, *widget, pageId, HWNDFROMMP(mp2));
     case BKM_QUERYPAGEWINDOWHWND: {

@@ -140,10 +140,10 @@ ULONG NotebookWidget::PageForMnemonic(QChar letter) const
     return 0;
 }
 
-void NotebookWidget::RequestTurn(ULONG pageId)
+void NotebookWidget::RequestTurn(ULONG pageId, bool byTab)
 {
     if (IsPage(pageId) && pageId != model_.Top() && turnRequested)
-        turnRequested(pageId);
+        turnRequested(pageId, byTab);
 }
 
 void NotebookWidget::TurnByTab(const std::vector<int>& tabs, int step)
@@ -155,7 +155,7 @@ void NotebookWidget::TurnByTab(const std::vector<int>& tabs, int step)
         return;
     position = position < 0 ? 0 : position + step;
     if (position >= 0 && position < static_cast<int>(tabs.size()))
-        RequestTurn(model_.Pages()[static_cast<size_t>(tabs[static_cast<size_t>(position)])].id);
+        RequestTurn(model_.Pages()[static_cast<size_t>(tabs[static_cast<size_t>(position)])].id, true);
 }
 
 bool NotebookWidget::HandleBookKey(QKeyEvent* key, bool inside)
@@ -178,7 +178,7 @@ bool NotebookWidget::HandleBookKey(QKeyEvent* key, bool inside)
             letter = key->text()[0];
         const ULONG page = PageForMnemonic(letter);
         if (page != 0) {
-            RequestTurn(page);
+            RequestTurn(page, true);
             return true;
         }
     }
@@ -259,7 +259,7 @@ void NotebookWidget::mousePressEvent(QMouseEvent* mouse)
         for (const auto* tabs : {&layout.majorTabs, &layout.minorTabs}) {
             for (const NotebookTab& tab : *tabs) {
                 if (tab.rect.contains(at)) {
-                    RequestTurn(model_.Pages()[static_cast<size_t>(tab.index)].id);
+                    RequestTurn(model_.Pages()[static_cast<size_t>(tab.index)].id, true);
                     return;
                 }
             }

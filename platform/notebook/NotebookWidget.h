@@ -21,8 +21,9 @@ public:
     const NotebookDimensions& Dimensions() const { return dims_; }
     NotebookLayout Layout(QSize size) const;
 
-    // A click, a page button or a key asks to turn to a page.
-    std::function<void(ULONG pageId)> turnRequested;
+    // A click, a page button or a key asks to turn to a page; byTab when
+    // the page was chosen by its tab.
+    std::function<void(ULONG pageId, bool byTab)> turnRequested;
     // The page area moved or changed its size, or the notebook was shown.
     std::function<void()> pageAreaChanged;
 
@@ -39,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void RequestTurn(ULONG pageId);
+    void RequestTurn(ULONG pageId, bool byTab = false);
     void TurnByTab(const std::vector<int>& tabs, int step);
     bool HandleBookKey(QKeyEvent* key, bool inside);
     int TextHeight() const;

@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QByteArray>
 #include <QPixmap>
 #include <QString>
 
@@ -8,16 +10,24 @@ namespace pmtest {
 
 // Grabs the widget as it would appear on the screen, child windows (the
 // teacher window, the buttons) included.
-bool SaveWindowImage(HWND hwnd, const char* path)
+bool SaveWindowImage(HWND hwnd, const char* path, std::string* why)
 {
     Window* window = WindowFromHandle(hwnd);
-    if (!window || !window->widget || !path || !*path)
+    if (!window || !window->widget || !path || !*path) {
+        if (why)
+            *why = "no such window";
         return false;
+    }
     DeliverPaint(*window);
     const QPixmap picture = window->widget->grab();
-    if (picture.isNull())
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+        if (why)
+            *why = "the window has no picture";
         return false;
-    return picture.save(QString::fromLocal8Bit(path), "PNG");
+    }
+    return WriteWholeFile(path, png.constData(), static_cast<size_t>(png.size()), why);
 }
 
 }  // namespace pmtest

@@ -163,6 +163,12 @@ void DestroyWindowTree(HWND hwnd)
         widget->setProperty("pmhwnd", QVariant());
         widget->deleteLater();
     }
+    // A control's own record may own widgets of its own (a pull-down's menu)
+    // and the surface an image: both are left behind as well.
+    if (keepWidgets) {
+        static_cast<void>(w->extension.release());
+        static_cast<void>(w->surface.release());
+    }
     EraseWindow(hwnd);
 }
 

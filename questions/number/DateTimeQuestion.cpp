@@ -50,7 +50,7 @@ constexpr DateTimeFact Level2Facts[] = {
     {"How many seconds are in an hour?", "3600", "3600 seconds",
      "There are 60 seconds in a minute and 60 minutes in an hour.", "Therefore 60 x 60 gives the answer.",
      {"", "second", 1}, nullptr},
-    {"How many weeks are in a decade?", "520", "520 weeks", "There are 52 weeks in a year and 10 years in a decade.",
+    {"About how many weeks are in a decade?", "520", "520 weeks", "There are 52 weeks in a year and 10 years in a decade.",
      "Therefore 52 x 10 gives the answer.", {"", "week", 1}, nullptr},
     {"How many minutes are in a day?", "1440", "1440 minutes",
      "There are 60 minutes in an hour and 24 hours in a day.", "Therefore 60 x 24 gives the answer.",

@@ -122,15 +122,26 @@ const CalculationCase CalculationCases[] = {
     {"PlusAgainAddsBOnceMore", {{{0, 1, 2}, {0, 1, 3}, Plus}, {Keep, {0, 1, 3}, Plus}}, {"1", "1", "6"}, {1, 1, 6}, {0, 1, 3}},
     {"OneAndAHalfTwiceKeepsDenominator", {{{1, 1, 2}, {1, 1, 2}, Plus}}, {"3"}, {3, 0, 2}, {1, 1, 2}},
     {"ThreeDividedByHalf", {{{3, 0, 1}, {0, 1, 2}, DivideButton}}, {"6"}, {6, 0, 1}, {0, 1, 2}},
-    // The minus sign stands inside the field, so the 4 is right-aligned under
-    // the 1. A holds -1/4 as -1 and 3/4, the same value within its limits.
-    {"HalfMinusThreeQuarters", {{{0, 1, 2}, {0, 3, 4}, Minus}}, {"-1", " 4"}, {-1, 3, 4}, {0, 3, 4}},
-    {"HalfMinusThreeQuartersTwiceIsMinusOne",
-     {{{0, 1, 2}, {0, 3, 4}, Minus}, {Keep, {0, 3, 4}, Minus}}, {"-1"}, {-1, 0, 4}, {0, 3, 4}},
-    {"MinusThreeQuartersThreeTimes",
-     {{{0, 1, 2}, {0, 3, 4}, Minus}, {Keep, {0, 3, 4}, Minus}, {Keep, {0, 3, 4}, Minus}},
-     {"-1", "-3", " 4"}, {-2, 1, 4}, {0, 3, 4}},
-    {"DividedByMinusOne", {{{0, 1, 2}, {-1, 0, 1}, DivideButton}}, {"-1", " 2"}, {-1, 1, 2}, {-1, 0, 1}},
+    // A result reads as the value it is: a minus in front belongs to all of
+    // the mixed number, and the fraction part is positive. The minus sign
+    // stands inside the field, so the 4 is right-aligned under the 1.
+    {"MinusOnePlusAQuarter", {{{-1, 0, 1}, {0, 1, 4}, Plus}}, {"A not changed", "-3", " 4"}, {-1, 0, 1},
+     {0, 1, 4}, NoteNotInA},
+    {"MinusOneMinusAQuarter", {{{-1, 0, 1}, {0, 1, 4}, Minus}}, {"-1", "1", "4"}, {-1, 1, 4}, {0, 1, 4}},
+    // -1/4 has no place in A, whose numerator does not go below 0.
+    {"HalfMinusThreeQuarters", {{{0, 1, 2}, {0, 3, 4}, Minus}}, {"A not changed", "-1", " 4"}, {0, 1, 2},
+     {0, 3, 4}, NoteNotInA},
+    {"HalfMinusOneAndAHalfIsMinusOne", {{{0, 1, 2}, {1, 1, 2}, Minus}}, {"-1"}, {-1, 0, 2}, {1, 1, 2}},
+    // The boxes read as the child reads them: -2 1/2 is -2.5.
+    {"MinusTwoAndAHalfSquared", {{{-2, 1, 2}, {-2, 1, 2}, Times}}, {"6", "1", "4"}, {6, 1, 4}, {-2, 1, 2}},
+    {"MinusTwoAndAHalfPlusOne", {{{-2, 1, 2}, {1, 0, 1}, Plus}}, {"-1", "1", "2"}, {-1, 1, 2}, {1, 0, 1}},
+    {"MinusOneAndAQuarterThreeTimes",
+     {{{-1, 1, 4}, {0, 3, 4}, Minus}, {Keep, {0, 3, 4}, Minus}, {Keep, {0, 3, 4}, Minus}},
+     {"-3", "1", "2"}, {-3, 1, 2}, {0, 3, 4}},
+    {"DividedByMinusOne", {{{1, 1, 2}, {-1, 0, 1}, DivideButton}}, {"-1", "1", "2"}, {-1, 1, 2}, {-1, 0, 1}},
+    // A zero goes into A as 0 over 1, whatever the denominators were.
+    {"TimesZeroOverALargeDenominator", {{{0, 1, 700}, {0, 0, 500}, Times}}, {"0"}, {0, 0, 1}, {0, 0, 500}},
+    {"AMixedNumberMinusItself", {{{3, 2, 997}, {3, 2, 997}, Minus}}, {"0"}, {0, 0, 1}, {3, 2, 997}},
     {"ZeroTimesZero", {{{0, 0, 1}, {0, 0, 1}, Times}}, {"0"}, {0, 0, 1}, {0, 0, 1}},
     {"TwoQuartersTimesTwo", {{{0, 2, 4}, {2, 0, 1}, Times}}, {"1"}, {1, 0, 4}, {2, 0, 1}},
     // A denominator of 988027 does not fit A's spin button: the result is

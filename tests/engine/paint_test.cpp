@@ -43,11 +43,17 @@ TEST_F(ProgramTest, PaintBlanksBothWindowsFirst)
     EXPECT_EQ(TeacherRect.yTop, teacher.yTop);
 }
 
-TEST_F(ProgramTest, NoKindEnabledLeavesBothWindowsWhite)
+// The question area says that no kind is switched on; the teacher window
+// stays white.
+TEST_F(ProgramTest, NoKindEnabledSaysSoAndLeavesTheTeacherWindowWhite)
 {
     Ask(0, false);
     EXPECT_EQ(CurrentKind, 0);
-    EXPECT_TRUE(Marks(journal).empty());
+    const std::vector<JournalEntry> marks = Marks(journal);
+    EXPECT_EQ(TextsOf(marks),
+              (std::vector<std::string>{"No kinds of question are switched on.", "Choose some under Profile."}));
+    for (const JournalEntry& mark : marks)
+        EXPECT_EQ(mark.ps, "main");
     EXPECT_FALSE(Select(journal, "teacher", "fillrect", "CLR_WHITE").empty());
 }
 

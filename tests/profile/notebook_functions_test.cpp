@@ -76,7 +76,7 @@ TEST_F(NotebookFunctionTest, TurningAnEmptyNotebookIsReported)
 
 TEST_F(NotebookFunctionTest, SelectingAnUnknownPageIsReported)
 {
-    PAGESELECTNOTIFY notify{book, 0, 12345};
+    PAGESELECTNOTIFY notify{book, 0, 12345, FALSE};
     SetNBPage(ProfileNotebook, &notify);
     EXPECT_EQ(NotebookErrors(), std::vector<std::string>{"SetNBPage BKM_QUERYPAGEDATA Invalid page id"});
 }
@@ -84,7 +84,7 @@ TEST_F(NotebookFunctionTest, SelectingAnUnknownPageIsReported)
 TEST_F(NotebookFunctionTest, SelectingAPageWithoutDataDoesNothing)
 {
     ULONG id = Insert(nullptr);
-    PAGESELECTNOTIFY notify{book, 0, id};
+    PAGESELECTNOTIFY notify{book, 0, id, FALSE};
     SetNBPage(ProfileNotebook, &notify);
     EXPECT_TRUE(NotebookErrors().empty());
     EXPECT_EQ(HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(id), MPVOID())), NULLHANDLE);
@@ -93,7 +93,7 @@ TEST_F(NotebookFunctionTest, SelectingAPageWithoutDataDoesNothing)
 TEST_F(NotebookFunctionTest, AHeadingWithNothingAroundItStaysQuiet)
 {
     ULONG id = Insert(&NotebookPages[11]);
-    PAGESELECTNOTIFY notify{book, 0, id};
+    PAGESELECTNOTIFY notify{book, 0, id, FALSE};
     SetNBPage(ProfileNotebook, &notify);
     EXPECT_TRUE(NotebookErrors().empty());
 }

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "NotebookFixture.h"
@@ -132,6 +134,58 @@ TEST_F(NotebookTest, BackFromA2DLandsOnFactors)
     EXPECT_TRUE(NotebookErrors().empty());
 }
 
+// A click on a major tab turns to that tab's first page, whichever page was
+// on top; the previous-page button on "A 2D" still goes back past the
+// Formulas heading.
+struct ClickCase {
+    const char* name;
+    ULONG from;       // notebook index
+    bool onTab;       // the Formulas tab; otherwise the previous-page button
+    ULONG expected;   // notebook index
+};
+
+class NotebookClickTest : public NotebookTest, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    static void Click(const QRect& where)
+    {
+        NotebookWidget* widget = BookWidget();
+        const QPointF at = QRectF(where).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        PumpMessages();
+    }
+};
+
+TEST_P(NotebookClickTest, LandsOnThePageTheUserChose)
+{
+    OpenNotebook();
+    TurnTo(GetParam().from);
+    ASSERT_EQ(TopIndex(), static_cast<int>(GetParam().from));
+    NotebookWidget* widget = BookWidget();
+    ASSERT_NE(widget, nullptr);
+    const NotebookLayout layout = widget->Layout(widget->size());
+    QRect target = layout.prevButton;
+    if (GetParam().onTab) {
+        target = QRect();
+        for (const NotebookTab& tab : layout.majorTabs) {
+            if (tab.index == 11)
+                target = tab.rect;
+        }
+        ASSERT_FALSE(target.isEmpty());
+    }
+    Click(target);
+    EXPECT_EQ(TopIndex(), static_cast<int>(GetParam().expected));
+    EXPECT_TRUE(NotebookErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, NotebookClickTest,
+                         ::testing::Values(ClickCase{"FormulasTabOnA2D", 12, true, 12},
+                                           ClickCase{"FormulasTabOnA3D", 13, true, 12},
+                                           ClickCase{"FormulasTabOnFactors", 10, true, 12},
+                                           ClickCase{"PreviousPageOnA2D", 12, false, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NotebookTest, TurningToAPageGivesItsFocusControlTheFocus)
 {
     OpenNotebook();
@@ -253,22 +307,43 @@ TEST_F(NotebookTest, OpeningAFileWhileHiddenShowsItsValuesOnReopening)
     EXPECT_EQ(SpinValue(powers, 2904), 5);
 }
 
-TEST_F(NotebookTest, OpeningAFileWhileShownIsOverwrittenByOk)
+// OK writes back what the pages show, so the pages on screen take the
+// profile that Open or New made current.
+TEST_F(NotebookTest, OpeningAFileWhileShownShowsItsValuesAndOkKeepsThem)
 {
     OpenNotebook();
     HWND area = PageWindow(0);
-    ASSERT_NE(area, NULLHANDLE);
+    HWND integerAdd = ShowPage(1500);
+    ASSERT_TRUE(area && integerAdd);
     Bytes image = ValidProfileImage();
     PutAt<USHORT>(image, offsetof(StudentProfileRecord, Flag205), 1);
     PutAt<USHORT>(image, offsetof(StudentProfileRecord, Flag801), 1);
+    PutAt<LONG>(image, offsetof(StudentProfileRecord, IntAddMaxA), 55);
     std::string path = Path("opened.prf");
     WriteFile(path, image);
     ChooseFile(path);
     OpenProfile();
-    EXPECT_EQ(Checked(area, 205), 0);  // the page on screen is not refreshed
+    EXPECT_EQ(Checked(area, 205), 1);
+    EXPECT_EQ(SpinValue(integerAdd, 1501), 55);
     Press(DID_OK);
-    EXPECT_EQ(StudentProfile.Flag205, 0);
-    EXPECT_EQ(StudentProfile.Flag801, 1);  // the Logic page was never shown
+    EXPECT_EQ(StudentProfile.Flag205, 1);
+    EXPECT_EQ(StudentProfile.Flag801, 1);
+    EXPECT_EQ(StudentProfile.IntAddMaxA, 55);
+}
+
+TEST_F(NotebookTest, NewWhileShownShowsTheDefaultsAndOkKeepsThem)
+{
+    OpenNotebook();
+    HWND integerAdd = ShowPage(1500);
+    ASSERT_NE(integerAdd, NULLHANDLE);
+    SetSpin(integerAdd, 1501, 55);
+    Press(DID_OK);
+    ASSERT_EQ(StudentProfile.IntAddMaxA, 55);
+    OpenNotebook();
+    NewProfile();
+    EXPECT_EQ(SpinValue(integerAdd, 1501), StudentProfile.IntAddMaxA);
+    Press(DID_OK);
+    EXPECT_NE(StudentProfile.IntAddMaxA, 55);
 }
 
 TEST_F(NotebookTest, ReopeningAfterNewShowsTheDefaultsOnEveryPageShownBefore)

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -53,6 +55,26 @@ protected:
             command += " '" + argument + "'";
         command += " 2>/dev/null";
         const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int RunSaying(std::vector<std::string> arguments, std::string* said)
+    {
+        for (std::string& argument : arguments) {
+            if (argument == "PDF")
+                argument = folder + "/sheet.pdf";
+            else if (argument == "UNWRITABLE")
+                argument = folder + "/missing/sheet.pdf";
+        }
+        std::string command = "'" + tool + "'";
+        for (const std::string& argument : arguments)
+            command += " '" + argument + "'";
+        command += " 2>'" + folder + "/stderr' >/dev/null";
+        const int status = std::system(command.c_str());
+        std::ifstream in(folder + "/stderr");
+        std::stringstream text;
+        text << in.rdbuf();
+        *said = text.str();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -214,28 +236,7 @@ struct WorksheetArguments {
     const char* says;  // part of stderr
 };
 
-class RenderToolWorksheet : public RenderToolTest, public ::testing::WithParamInterface<WorksheetArguments> {
-protected:
-    int RunSaying(std::vector<std::string> arguments, std::string* said)
-    {
-        for (std::string& argument : arguments) {
-            if (argument == "PDF")
-                argument = folder + "/sheet.pdf";
-            else if (argument == "UNWRITABLE")
-                argument = folder + "/missing/sheet.pdf";
-        }
-        std::string command = "'" + tool + "'";
-        for (const std::string& argument : arguments)
-            command += " '" + argument + "'";
-        command += " 2>'" + folder + "/stderr' >/dev/null";
-        const int status = std::system(command.c_str());
-        std::ifstream in(folder + "/stderr");
-        std::stringstream text;
-        text << in.rdbuf();
-        *said = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
+class RenderToolWorksheet : public RenderToolTest, public ::testing::WithParamInterface<WorksheetArguments> {};
 
 TEST_P(RenderToolWorksheet, ExitsAndSays)
 {
@@ -285,4 +286,66 @@ TEST_F(RenderToolTest, AWorksheetOfThePinnedProfileHasItsPagesAndAnswers)
     EXPECT_NE(key.find("252"), std::string::npos);
     EXPECT_NE(questions.find("hand"), std::string::npos) << "the title is the profile's file name";
     EXPECT_NE(questions.find("Seed 7"), std::string::npos);
+}
+
+// A name that is not a regular file takes no sheet: the tool says why, and
+// the node is still what it was (a device node of our own stands for one in
+// /dev).
+struct NotAFileRow {
+    const char* name;
+    mode_t type;
+    const char* says;
+};
+
+class RenderToolNotAFile : public RenderToolTest, public ::testing::WithParamInterface<NotAFileRow> {};
+
+TEST_P(RenderToolNotAFile, RefusesAndLeavesIt)
+{
+    const NotAFileRow& row = GetParam();
+    const std::string node = folder + "/node.pdf";
+    if (row.type == S_IFDIR) {
+        ASSERT_EQ(mkdir(node.c_str(), 0700), 0);
+    } else if (mknod(node.c_str(), row.type | 0600, row.type == S_IFCHR ? makedev(1, 7) : 0) != 0) {
+        GTEST_SKIP() << "this user cannot make the node";
+    }
+    std::string said;
+    EXPECT_EQ(RunSaying({"--worksheet", "3", "--pdf", node}, &said), 1);
+    EXPECT_NE(said.find("Cannot open output file."), std::string::npos) << said;
+    EXPECT_NE(said.find(row.says), std::string::npos) << said;
+    struct stat st {};
+    ASSERT_EQ(lstat(node.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, row.type);
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 2").c_str()), 0);  // the node and stderr
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, RenderToolNotAFile,
+                         ::testing::Values(NotAFileRow{"Fifo", S_IFIFO, "not a regular file"},
+                                           NotAFileRow{"Folder", S_IFDIR, "it is a folder"},
+                                           NotAFileRow{"Device", S_IFCHR, "not a regular file"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every write is checked: a full device fails the run with the reason.
+TEST_F(RenderToolTest, WritesToAFullDeviceFailWithTheReason)
+{
+    for (const char* option : {"--png", "--journal"}) {
+        std::string said;
+        EXPECT_EQ(RunSaying({"--kind", "703", option, "/dev/full"}, &said), 1) << option;
+        EXPECT_NE(said.find("No space left on device"), std::string::npos) << option << ": " << said;
+    }
+}
+
+// A full disk leaves no empty or partial image behind.
+TEST_F(RenderToolTest, AnImageOnAFullDiskIsRemoved)
+{
+    if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0)
+        GTEST_SKIP() << "no private mount namespace for this user";
+    const std::string disk = folder + "/disk";
+    ASSERT_EQ(mkdir(disk.c_str(), 0700), 0);
+    const std::string script = "mount -t tmpfs -o size=64k tmpfs '" + disk + "' && head -c 1M /dev/zero > '" + disk +
+                               "/filler' 2>/dev/null; '" + tool + "' --kind 703 --png '" + disk +
+                               "/q.png' 2>/dev/null; echo \\$? > '" + folder + "/status'; ls -A '" + disk + "' > '" +
+                               folder + "/listing'";
+    ASSERT_EQ(std::system(("unshare -m sh -c \"" + script + "\"").c_str()), 0);
+    EXPECT_EQ(Lines(folder + "/status"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Lines(folder + "/listing"), std::vector<std::string>{"filler"});
 }

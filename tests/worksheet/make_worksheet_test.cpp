@@ -1,3 +1,6 @@
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -193,6 +196,44 @@ TEST_P(WorksheetBadPathTest, CannotOpenOutputFileAndNoPartialFile)
 INSTANTIATE_TEST_SUITE_P(Paths, WorksheetBadPathTest,
                          ::testing::Values(BadPathCase{"MissingFolder", "missing/sheet.pdf", false},
                                            BadPathCase{"ReadOnlyFolder", "locked/sheet.pdf", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What is not a regular file takes no sheet and is not renamed over: it is
+// still what it was, and nothing is left beside it.
+struct NotAFileCase {
+    const char* name;
+    mode_t type;
+};
+
+class WorksheetNotAFileTest : public WorksheetTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(WorksheetNotAFileTest, CannotOpenOutputFileAndItStaysAsItWas)
+{
+    const NotAFileCase& c = GetParam();
+    PinDivision();
+    const std::string path = PathOf("sheet.pdf");
+    if (c.type == S_IFDIR) {
+        ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    } else if (c.type == S_IFSOCK) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        close(fd);
+    } else if (mknod(path.c_str(), c.type | 0600, c.type == S_IFCHR ? makedev(1, 7) : 0) != 0) {
+        GTEST_SKIP() << "this user cannot make a device node";
+    }
+    EXPECT_EQ(MakeWorksheet(Request(10, 1), path.c_str(), nullptr), ULONG(MSG_WORKSHEET_CANNOT_OPEN_OUTPUT));
+    struct stat st {};
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorksheetNotAFileTest,
+                         ::testing::Values(NotAFileCase{"Fifo", S_IFIFO}, NotAFileCase{"Socket", S_IFSOCK},
+                                           NotAFileCase{"Folder", S_IFDIR}, NotAFileCase{"Device", S_IFCHR}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorksheetTest, AFailedDeviceGivesCannotOpenOutputFile)

@@ -1,4 +1,10 @@
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <functional>
+
+#include "platform/win/Window.h"
 
 #include "WorksheetFixture.h"
 
@@ -146,6 +152,68 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WorksheetBadSeedTest,
                                            BadSeedCase{"Beyond32Bits", "4294967296"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A count typed out of range stays as typed, is refused with a message and
+// keeps the focus; no sheet is asked for.
+struct BadCountCase {
+    const char* name;
+    const char* typed;  // keystroke by keystroke
+};
+
+class WorksheetBadCountTest : public WorksheetCommandTest, public ::testing::WithParamInterface<BadCountCase> {
+protected:
+    static void Type(HWND control, const char* text)
+    {
+        Window* window = WindowFromHandle(control);
+        ASSERT_TRUE(window && window->widget);
+        QWidget* widget = window->widget.data();
+        widget->setFocus();
+        auto* spin = qobject_cast<QAbstractSpinBox*>(widget);
+        ASSERT_NE(spin, nullptr);
+        spin->selectAll();
+        for (const char* c = text; *c; ++c) {
+            const QString key(QChar::fromLatin1(*c));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (*c - '0'), Qt::NoModifier, key);
+            QCoreApplication::sendEvent(widget, &press);
+        }
+    }
+};
+
+TEST_P(WorksheetBadCountTest, OkRefusesItWithAMessageAndKeepsTheField)
+{
+    bool stillOpen = false;
+    std::string shown;
+    HWND focus = NULLHANDLE, field = NULLHANDLE;
+    Answer(
+        [&](HWND dialog) -> ULONG {
+            field = WinWindowFromID(dialog, QuestionsId);
+            Type(field, GetParam().typed);
+            // The focus leaves the field for the OK button, as a click moves it.
+            WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, DID_OK));
+            WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+            stillOpen = WinIsWindow(AnchorBlock, dialog) && WinIsWindowVisible(dialog);
+            auto* spin = qobject_cast<QAbstractSpinBox*>(WindowFromHandle(field)->widget.data());
+            shown = spin->text().toStdString();
+            // The dialog is not on screen here, so its own focus widget tells.
+            QWidget* focused = WindowFromHandle(dialog)->widget->focusWidget();
+            const Window* owner = focused ? WindowFromWidget(focused) : nullptr;
+            focus = owner ? owner->handle : NULLHANDLE;
+            return DID_CANCEL;
+        },
+        PathOf("never.pdf"));
+    Command(4200);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(shown, GetParam().typed);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Type a number of questions from 1 to 60."}));
+    EXPECT_EQ(focus, field);
+    EXPECT_TRUE(offered.empty());
+    EXPECT_FALSE(Exists(PathOf("never.pdf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, WorksheetBadCountTest,
+                         ::testing::Values(BadCountCase{"Zero", "0"}, BadCountCase{"SixtyOne", "61"},
+                                           BadCountCase{"Hundred", "100"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WorksheetCommandTest, AFileThatCannotBeWrittenGivesCannotOpenOutputFile)
 {
     PinDivision();
@@ -159,6 +227,28 @@ TEST_F(WorksheetCommandTest, AFileThatCannotBeWrittenGivesCannotOpenOutputFile)
     Command(4200);
     EXPECT_EQ(messages, (std::vector<std::string>{"Cannot open output file."}));
     EXPECT_FALSE(Exists(path));
+}
+
+// The name is looked at, not opened, so a pipe's name cannot block the
+// program; the alarm ends a test that hangs.
+TEST_F(WorksheetCommandTest, AFifoNameIsRefusedAtOnce)
+{
+    PinDivision();
+    const std::string path = PathOf("sheet.pdf");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    Answer(
+        [](HWND dialog) -> ULONG {
+            WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+            return DID_CANCEL;
+        },
+        path);
+    alarm(1);
+    Command(4200);
+    alarm(0);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Cannot open output file."}));
+    struct stat st {};
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(WorksheetCommandTest, TheMenuItemFollowsFractionCalc)

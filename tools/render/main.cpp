@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -228,12 +227,23 @@ void Paint()
     WinSendMsg(MainClient, WM_PAINT, MPVOID(), MPVOID());
 }
 
-bool WriteFile(const std::string& path, const std::string& contents)
+// Why a name takes no worksheet, where it is something other than a file
+// or a place for a new one; empty when the name itself is no reason.
+std::string WhyNoSheet(const std::string& path)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.close();
-    return static_cast<bool>(out);
+    FILESTATUS3 status{};
+    const APIRET rc = DosQueryPathInfo(path.c_str(), FIL_STANDARD, &status, sizeof status);
+    if (rc == ERROR_FILE_NOT_FOUND)
+        return "";
+    if (rc == ERROR_ACCESS_DENIED)
+        return "a link there may not be followed";
+    if (rc == ERROR_PATH_NOT_FOUND)
+        return "no such folder, or a link to nothing";
+    if (rc == NO_ERROR && status.attrFile == FILE_DIRECTORY)
+        return "it is a folder";
+    if (rc == NO_ERROR && status.attrFile == FILE_SPECIAL)
+        return "it is not a regular file (a device, a pipe or a socket)";
+    return "";
 }
 
 // Writes the worksheet; the exit code.
@@ -252,7 +262,9 @@ int MakeSheet(const Options& options)
         WinLoadMessage(AnchorBlock, NULLHANDLE, failure, sizeof(text), text);
         CHAR message[256];
         WinCpTranslateString(AnchorBlock, CP_PC437, text, CP_UTF8, sizeof(message), message);
-        std::fprintf(stderr, "quizzle-render: %s (%s)\n", message, options.pdf.c_str());
+        const std::string why = failure == MSG_WORKSHEET_CANNOT_OPEN_OUTPUT ? WhyNoSheet(options.pdf) : "";
+        std::fprintf(stderr, "quizzle-render: %s (%s)%s%s\n", message, options.pdf.c_str(), why.empty() ? "" : ": ",
+                     why.c_str());
         return 1;
     }
     std::printf("%s: %ld questions on %ld pages, answer key on %ld pages, seed %lu\n", options.pdf.c_str(),
@@ -363,12 +375,14 @@ int main(int argc, char** argv)
     }
     if (options.check)
         result = PrintVerdict(*options.check);
-    if (!options.journal.empty() && !WriteFile(options.journal, lines)) {
-        std::fprintf(stderr, "quizzle-render: cannot write the journal '%s'\n", options.journal.c_str());
+    std::string why;
+    if (!options.journal.empty() && !pmtest::WriteWholeFile(options.journal.c_str(), lines.data(), lines.size(), &why)) {
+        std::fprintf(stderr, "quizzle-render: cannot write the journal '%s': %s\n", options.journal.c_str(),
+                     why.c_str());
         result = 1;
     }
-    if (!options.png.empty() && !pmtest::SaveWindowImage(MainClient, options.png.c_str())) {
-        std::fprintf(stderr, "quizzle-render: cannot write the image '%s'\n", options.png.c_str());
+    if (!options.png.empty() && !pmtest::SaveWindowImage(MainClient, options.png.c_str(), &why)) {
+        std::fprintf(stderr, "quizzle-render: cannot write the image '%s': %s\n", options.png.c_str(), why.c_str());
         result = 1;
     }
     return result;

@@ -1,9 +1,15 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <fstream>
 
 #include <ostream>
@@ -191,6 +197,136 @@ TEST_F(ReplaceFileTest, ALinkKeepsPointingAtTheReplacedFile)
     EXPECT_EQ(DosReplaceFile(Path("link.prf").c_str(), Image.data(), 536), NO_ERROR);
     EXPECT_TRUE(std::filesystem::is_symlink(Path("link.prf")));
     EXPECT_EQ(Read("real.prf"), Image + std::string(64, 'o'));
+}
+
+// Runs body in a child process in a mount namespace of its own, with a
+// small file system over the scratch folder; the child's exit status is
+// body's result, 77 where no namespace can be made.
+int OnASmallFileSystem(const std::string& folder, const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,nr_inodes=64") != 0)
+            _exit(77);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? 100 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// Fills the file system until not one more byte fits.
+void FillUp(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string block(4096, 'f');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    while (write(fd, "f", 1) > 0) {
+    }
+    close(fd);
+}
+
+// A full disk has no room for a temporary file, but the old file's own
+// blocks take the new bytes.
+TEST_F(ReplaceFileTest, AFileOnAFullFileSystemIsWrittenInPlace)
+{
+    const int status = OnASmallFileSystem(folder, [this] {
+        Write("full.prf", std::string(536, 'o'));
+        FillUp(Path("filler"));
+        if (DosReplaceFile(Path("full.prf").c_str(), Image.data(), 536) != NO_ERROR)
+            return 1;
+        if (Read("full.prf") != Image)
+            return 2;
+        return EntryCount() == 2 ? 0 : 3;
+    });
+    if (status == 77)
+        GTEST_SKIP() << "no mount namespace for this user";
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(ReplaceFileTest, ANewFileOnAFullFileSystemReportsItAndLeavesNothing)
+{
+    const int status = OnASmallFileSystem(folder, [this] {
+        FillUp(Path("filler"));
+        if (DosReplaceFile(Path("new.prf").c_str(), Image.data(), 536) != ERROR_DISK_FULL)
+            return 1;
+        return EntryCount() == 1 ? 0 : 2;
+    });
+    if (status == 77)
+        GTEST_SKIP() << "no mount namespace for this user";
+    EXPECT_EQ(status, 0);
+}
+
+// An append-only folder takes new files but neither renames nor removals, so
+// a temporary file made there would stay for good.
+class AppendOnlyFolderTest : public ScratchFolder {
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        std::filesystem::create_directory(Path("log"));
+        std::ofstream(Path("log/old.prf"), std::ios::binary) << std::string(600, 'o');
+        if (!SetAppendOnly(true))
+            GTEST_SKIP() << "the file system or the user cannot make a folder append-only";
+    }
+    void TearDown() override
+    {
+        SetAppendOnly(false);
+        ScratchFolder::TearDown();
+    }
+    bool SetAppendOnly(bool on)
+    {
+        const int fd = open(Path("log").c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            close(fd);
+        return done;
+    }
+    size_t EntriesInLog() const
+    {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(Path("log")), {}));
+    }
+};
+
+TEST_F(AppendOnlyFolderTest, AnOldFileIsWrittenInPlaceAndNothingIsLeftBeside)
+{
+    EXPECT_EQ(DosReplaceFile(Path("log/old.prf").c_str(), Image.data(), 536), NO_ERROR);
+    EXPECT_EQ(Read("log/old.prf"), Image + std::string(64, 'o'));
+    EXPECT_EQ(EntriesInLog(), 1u);
+}
+
+TEST_F(AppendOnlyFolderTest, ANewFileIsMadeUnderItsOwnName)
+{
+    EXPECT_EQ(DosReplaceFile(Path("log/new.prf").c_str(), Image.data(), 536), NO_ERROR);
+    EXPECT_EQ(Read("log/new.prf"), Image);
+    EXPECT_EQ(EntriesInLog(), 2u);
+}
+
+// A link that another user put in a sticky folder everyone writes is not
+// followed to a file of ours.
+TEST_F(ReplaceFileTest, AnotherUsersLinkInASharedStickyFolderIsNotFollowed)
+{
+    if (!Privileged())
+        GTEST_SKIP() << "only a privileged user can make a link owned by another user";
+    Write("victim.prf", std::string(600, 'v'));
+    std::filesystem::create_directory(Path("shared"));
+    ASSERT_EQ(chmod(Path("shared").c_str(), 01777), 0);
+    std::filesystem::create_symlink(Path("victim.prf"), Path("shared/planted.prf"));
+    ASSERT_EQ(lchown(Path("shared/planted.prf").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(DosReplaceFile(Path("shared/planted.prf").c_str(), Image.data(), 536), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(Read("victim.prf"), std::string(600, 'v'));
+}
+
+TEST_F(ReplaceFileTest, ALinkToNothingMakesNoFile)
+{
+    std::filesystem::create_symlink(Path("nowhere.prf"), Path("dangling.prf"));
+    EXPECT_EQ(DosReplaceFile(Path("dangling.prf").c_str(), Image.data(), 536), ERROR_PATH_NOT_FOUND);
+    EXPECT_FALSE(std::filesystem::exists(Path("nowhere.prf")));
 }
 
 struct RefusedCase {

@@ -35,7 +35,7 @@ const DateTimeCase DateTimeCases[] = {
      {"Different months have different numbers of days.", "You would need to know a particular month."}},
     {"SecondsInAnHour", 302, 0, "How many seconds are in an hour?", "3600", "3600 seconds",
      {"There are 60 seconds in a minute and 60 minutes in an hour.", "Therefore 60 x 60 gives the answer."}},
-    {"WeeksInADecade", 302, 1, "How many weeks are in a decade?", "520", "520 weeks",
+    {"WeeksInADecade", 302, 1, "About how many weeks are in a decade?", "520", "520 weeks",
      {"There are 52 weeks in a year and 10 years in a decade.", "Therefore 52 x 10 gives the answer."}},
     {"MinutesInADay", 302, 2, "How many minutes are in a day?", "1440", "1440 minutes",
      {"There are 60 minutes in an hour and 24 hours in a day.", "Therefore 60 x 24 gives the answer."}},
