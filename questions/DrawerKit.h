@@ -27,6 +27,11 @@ LONG Clamp(LONG value, LONG lo, LONG hi);
 
 // Text whose start point is (x, y).
 void DrawTextAt(HPS hps, LONG x, LONG y, PCSZ text);
+// Text whose start point is (x, y) in a frame that may be turned: where the
+// frame turns it past a quarter turn, so that it would read upside down or
+// from the left, it is turned a further half turn about its own middle, and
+// so reads from the bottom or the right of the figure in the same place.
+void DrawUprightTextAt(HPS hps, LONG x, LONG y, PCSZ text);
 // Text that starts where the previous text ended, on the baseline y.
 void DrawTextAfter(HPS hps, LONG y, PCSZ text);
 // Text that ends at x on the baseline y; returns the x where it starts.

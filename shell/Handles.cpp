@@ -8,6 +8,7 @@ HWND MainFrame = NULLHANDLE;
 HWND MainClient = NULLHANDLE;
 HWND TeacherFrame = NULLHANDLE;
 HWND TeacherClient = NULLHANDLE;
+HWND AnswerLine = NULLHANDLE;
 HPOINTER WaitPointer = NULLHANDLE;
 HPOINTER ArrowPointer = NULLHANDLE;
 CHAR MainClassName[60];

@@ -9,6 +9,7 @@ extern HWND MainFrame;
 extern HWND MainClient;
 extern HWND TeacherFrame;
 extern HWND TeacherClient;
+extern HWND AnswerLine;
 extern HPOINTER WaitPointer;
 extern HPOINTER ArrowPointer;
 extern CHAR MainClassName[60];

@@ -69,7 +69,7 @@ static void DrawLength(HPS hps, LONG x, LONG y, PCSZ format, LONG length, PCSZ a
 {
     CHAR text[48];
     std::snprintf(text, sizeof(text), format, length, ab);
-    DrawTextAt(hps, x, y, text);
+    DrawUprightTextAt(hps, x, y, text);
 }
 
 // A blue outline box from one corner to the opposite one.

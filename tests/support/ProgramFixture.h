@@ -127,9 +127,14 @@ protected:
         pmtest::SetModalHandler([this](const pmtest::ModalRequest& request) -> ULONG { return Answer(request); });
     }
 
+    // The drawers' tests compare positions with those the drawer gives, so
+    // the program starts without its layout for reading; a test of that
+    // layout switches it on.
     void Start()
     {
         ASSERT_EQ(QuizzleStart(), 0);
+        LayoutForReading = 0;
+        LargeQuestions = 1;
         PumpMessages();
     }
 
