@@ -106,6 +106,12 @@ void DrawDot(HPS hps, POINTL at)
     GpiFullArc(hps, DRO_OUTLINEFILL, MAKEFIXED(2, 0));
 }
 
+void DrawPointDot(HPS hps, POINTL at)
+{
+    GpiMove(hps, &at);
+    GpiFullArc(hps, DRO_OUTLINEFILL, MAKEFIXED(4, 0));
+}
+
 POINTL PointOnCircle(POINTL centre, LONG radius, double degrees)
 {
     const double radians = degrees * KitPi / 180;

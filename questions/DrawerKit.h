@@ -49,6 +49,19 @@ void StrokeRule(HPS hps, LONG x1, LONG x2, LONG y);
 
 // A marked point: a filled circle of radius 2 in the current colour.
 void DrawDot(HPS hps, POINTL at);
+// The point a question names ("point", "center point"): a filled circle of
+// radius 4 in the current colour, large enough for a child to see.
+void DrawPointDot(HPS hps, POINTL at);
+
+// Draws `figure` with lines twice the normal width: the line, arc or mark a
+// question asks about, so that a child sees it against the rest.
+template <typename Figure>
+void DrawKeyStrokes(HPS hps, Figure figure)
+{
+    GpiSetLineWidth(hps, LINEWIDTH_THICK);
+    figure();
+    GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
+}
 
 // The point at `degrees` on the circle of `radius` about `centre`, each
 // coordinate truncated toward zero.

@@ -17,6 +17,18 @@ void ToggleTeacherWindow()
     WinShowWindow(TeacherFrame, TeacherShown != 0);
 }
 
+// The question is made larger to fill its window while the item is checked;
+// it is moved and made smaller where it must be either way.
+void ToggleLargeQuestions()
+{
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    const USHORT checked = SHORT1FROMMR(
+        WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(CmdLargeQuestions, TRUE), MPFROMLONG(MIA_CHECKED)));
+    LargeQuestions = checked ? 0 : 1;
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(CmdLargeQuestions, TRUE),
+               MPFROM2SHORT(MIA_CHECKED, LargeQuestions ? MIA_CHECKED : 0));
+}
+
 void ShowProfileNotebook()
 {
     WinSetPointer(HWND_DESKTOP, WaitPointer);
@@ -62,6 +74,10 @@ void RunCommand(USHORT command)
         break;
     case CmdTeacherAnswer:
         ToggleTeacherWindow();
+        repaint = true;
+        break;
+    case CmdLargeQuestions:
+        ToggleLargeQuestions();
         repaint = true;
         break;
     case CmdFractionCalc:

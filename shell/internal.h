@@ -19,6 +19,9 @@ void OpenProfileFromCommandLine(int argc, char** argv);
 // Utilities > Worksheet...: the dialog, the file dialog and the sheet.
 void RunWorksheetCommand();
 
+constexpr char SettingsApplication[] = "Quizzle";
+constexpr char LargeQuestionsKey[] = "LargeQuestions";
+
 // Message table entries the shell shows.
 #define MSG_INIT_FAILED 1
 #define MSG_CREATE_FAILED 2

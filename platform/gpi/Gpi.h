@@ -60,6 +60,7 @@ struct PresentationSpace {
     LONG color = CLR_NEUTRAL;
     LONG lineType = LINETYPE_SOLID;
     LONG lineWidthGeom = 1;
+    FIXED lineWidth = LINEWIDTH_NORMAL;  // of lines, boxes and arcs outside paths, as a multiple of one pixel
     GpiPath path;
 
     std::map<LONG, LogicalFont> fonts;
@@ -93,6 +94,7 @@ struct PresentationSpace {
         LONG color;
         LONG lineType;
         LONG lineWidthGeom;
+        FIXED lineWidth;
         LONG charSet;
         SIZEF charBox;
         QTransform modelTransform;

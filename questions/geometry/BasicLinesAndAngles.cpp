@@ -18,6 +18,8 @@ constexpr LONG BasicLinesItemCount = 6;
 constexpr LONG IntersectingItem = 4;
 constexpr LONG AngleItem = 5;
 constexpr LONG RayLabelShift = 10;
+constexpr LONG PointLabelShift = 6;
+constexpr LONG LabelClearance = 3;
 
 constexpr BasicLinesItem BasicLinesItems[BasicLinesItemCount] = {
     {"point", "It is a Point or the Point A.", "A POINT is an exact location in space.",
@@ -81,13 +83,48 @@ void DrawLabelledLine(HPS hps, POINTL o, LONG l, PCSZ first, PCSZ second)
     DrawShortBarbs(hps, right, -1);
 }
 
+LONG LabelWidth(HPS hps, PCSZ letter)
+{
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, TextLength(letter), letter, TXTBOX_COUNT, box);
+    return box[TXTBOX_CONCAT].x;
+}
+
+LONG LabelAscent(HPS hps, PCSZ letter)
+{
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, TextLength(letter), letter, TXTBOX_COUNT, box);
+    return box[TXTBOX_TOPLEFT].y;
+}
+
+// The label stands centred over the dot, so that the barbs of the
+// arrowhead 15 further on keep clear of it.
 void DrawRayWithDot(HPS hps, POINTL o, LONG l, PCSZ letter)
 {
     const POINTL end = {o.x + l, o.y};
     GpiMove(hps, &o);
     GpiLine(hps, &end);
     DrawArrowHead(hps, o, end);
-    DrawLabelledDot(hps, {o.x + l - 15, o.y}, letter);
+    const POINTL dot = {o.x + l - 15, o.y};
+    DrawDot(hps, dot);
+    DrawLabel(hps, dot.x - LabelWidth(hps, letter) / 2, dot.y + 5, letter);
+}
+
+// The vertex's label stands to its left, where neither ray runs.
+void DrawVertexLabel(HPS hps, POINTL o, PCSZ letter)
+{
+    DrawDot(hps, o);
+    DrawLabel(hps, o.x - LabelClearance - LabelWidth(hps, letter), o.y - LabelAscent(hps, letter) / 2, letter);
+}
+
+// The lines cross at 60 degrees; the label of their crossing stands in the
+// wedge to its right, as far out as its height needs to clear both lines.
+void DrawCrossingLabel(HPS hps, POINTL o, PCSZ letter)
+{
+    DrawDot(hps, o);
+    const LONG half = LabelAscent(hps, letter) / 2 + LabelClearance;
+    const double tan30 = 0.57735;
+    DrawLabel(hps, o.x + static_cast<LONG>(half / tan30) + 1, o.y - half + LabelClearance, letter);
 }
 
 void DrawFigure(HPS hps, LONG item, POINTL o)
@@ -96,7 +133,9 @@ void DrawFigure(HPS hps, LONG item, POINTL o)
     const LONG l = s.HalfLength;
     switch (item) {
     case 0:
-        DrawLabel(hps, o.x, o.y, ".A");
+        GpiSetColor(hps, CLR_DARKGREEN);
+        DrawPointDot(hps, o);
+        DrawLabel(hps, o.x + PointLabelShift, o.y + PointLabelShift, "A");
         break;
     case 1:
         DrawInRotatedFrame(hps, s.Tilt, o, [&] { DrawLabelledLine(hps, o, l, "A", "B"); });
@@ -127,11 +166,10 @@ void DrawFigure(HPS hps, LONG item, POINTL o)
         RotateAbout(hps, -60, o);
         DrawLabelledLine(hps, o, l, "C", "D");
         RotateAbout(hps, 30, o);
-        DrawDot(hps, o);
-        DrawLabel(hps, o.x + 10, o.y - 5, "E");
+        DrawCrossingLabel(hps, o, "E");
         break;
     default:
-        DrawLabelledDot(hps, o, "A");
+        DrawVertexLabel(hps, o, "A");
         DrawRayWithDot(hps, o, l, "B");
         DrawInRotatedFrame(hps, 45, o, [&] { DrawRayWithDot(hps, o, l, "C"); });
         break;
@@ -155,7 +193,7 @@ LONG DrawBasicLinesAndAngles(HPS hps)
 
     DrawNamingQuestion(hps, item == IntersectingItem ? "These two lines are?" : "What is the name of this shape?");
     // The colour is left as the question's, so the figure's first dot is black.
-    DrawFigure(hps, item, FigureCentre());
+    DrawKeyStrokes(hps, [&] { DrawFigure(hps, item, FigureCentre()); });
 
     ShowTeacherAnswer(row.teacher);
     if (ShowAnswer)
