@@ -112,11 +112,20 @@ LONG GpiBox(HPS hps, LONG lControl, const POINTL* pptlPoint, LONG lHRound, LONG 
     const POINTL b = *pptlPoint;
     const std::vector<QPointF> corners{WorldPoint(a), QPointF(b.x, a.y), WorldPoint(b), QPointF(a.x, b.y)};
     QPainterPath world;
+    // The outline of square corners: four sides of their own, so that the
+    // square caps of a thin smoothed line fill the corner pixels, which the
+    // joins of a closed thin outline leave a quarter empty.
+    QPainterPath sides;
     if (lHRound > 0 && lVRound > 0) {
         world.addRoundedRect(QRectF(WorldPoint(a), WorldPoint(b)).normalized(), lHRound / 2.0, lVRound / 2.0);
+        sides = world;
     } else {
         world.addPolygon(QPolygonF(QList<QPointF>(corners.begin(), corners.end())));
         world.closeSubpath();
+        for (size_t i = 0; i < corners.size(); i++) {
+            sides.moveTo(corners[i]);
+            sides.lineTo(corners[(i + 1) % corners.size()]);
+        }
     }
     if (ps->path.open) {
         AddToPath(*ps, a, world, corners, false);
@@ -134,7 +143,10 @@ LONG GpiBox(HPS hps, LONG lControl, const POINTL* pptlPoint, LONG lHRound, LONG 
         Record(*ps, "fill", ps->color, points);
     if (lControl & DRO_OUTLINE)
         Record(*ps, "box", ps->color, points);
-    DrawWorldShape(*ps, world, (lControl & DRO_OUTLINE) != 0, (lControl & DRO_FILL) != 0);
+    if (lControl & DRO_FILL)
+        DrawWorldShape(*ps, world, false, true);
+    if (lControl & DRO_OUTLINE)
+        DrawWorldShape(*ps, sides, true, false);
     return GPI_OK;
 }
 

@@ -46,10 +46,26 @@ void DrawLabel(HPS hps, LONG x, LONG y, PCSZ letter)
     GpiSetColor(hps, CLR_BLUE);
 }
 
+LONG LabelWidth(HPS hps, PCSZ letter)
+{
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, TextLength(letter), letter, TXTBOX_COUNT, box);
+    return box[TXTBOX_CONCAT].x;
+}
+
+LONG LabelAscent(HPS hps, PCSZ letter)
+{
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, TextLength(letter), letter, TXTBOX_COUNT, box);
+    return box[TXTBOX_TOPLEFT].y;
+}
+
+// The label stands centred over its dot, so that the barbs of an end 15
+// further on keep clear of it.
 void DrawLabelledDot(HPS hps, POINTL at, PCSZ letter)
 {
     DrawDot(hps, at);
-    DrawLabel(hps, at.x, at.y + 5, letter);
+    DrawLabel(hps, at.x - LabelWidth(hps, letter) / 2, at.y + 5, letter);
 }
 
 // The ray climbs at 45 degrees through its dots, so a label straight above
@@ -83,31 +99,13 @@ void DrawLabelledLine(HPS hps, POINTL o, LONG l, PCSZ first, PCSZ second)
     DrawShortBarbs(hps, right, -1);
 }
 
-LONG LabelWidth(HPS hps, PCSZ letter)
-{
-    POINTL box[TXTBOX_COUNT] = {};
-    GpiQueryTextBox(hps, TextLength(letter), letter, TXTBOX_COUNT, box);
-    return box[TXTBOX_CONCAT].x;
-}
-
-LONG LabelAscent(HPS hps, PCSZ letter)
-{
-    POINTL box[TXTBOX_COUNT] = {};
-    GpiQueryTextBox(hps, TextLength(letter), letter, TXTBOX_COUNT, box);
-    return box[TXTBOX_TOPLEFT].y;
-}
-
-// The label stands centred over the dot, so that the barbs of the
-// arrowhead 15 further on keep clear of it.
 void DrawRayWithDot(HPS hps, POINTL o, LONG l, PCSZ letter)
 {
     const POINTL end = {o.x + l, o.y};
     GpiMove(hps, &o);
     GpiLine(hps, &end);
     DrawArrowHead(hps, o, end);
-    const POINTL dot = {o.x + l - 15, o.y};
-    DrawDot(hps, dot);
-    DrawLabel(hps, dot.x - LabelWidth(hps, letter) / 2, dot.y + 5, letter);
+    DrawLabelledDot(hps, {o.x + l - 15, o.y}, letter);
 }
 
 // The vertex's label stands to its left, where neither ray runs.
