@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/QuestionKinds.h"
+#include "engine/TeacherText.h"
 #include "engine/engine.h"
 #include "shell/shell.h"
 
@@ -226,20 +227,20 @@ void PaintQuestion(HWND hwnd, HPS hps)
     GpiSetColor(hps, CLR_BLACK);
 
     WinQueryWindowRect(TeacherClient, &TeacherRect);
-    WinFillRect(TeacherPS, &TeacherRect, CLR_WHITE);
 
     // Both drawings start from the line step and width the paint starts
     // with, before any font of this paint is selected.
     const LONG startHeight = CharHeight;
     const LONG startWidth = CharWidth;
     const RECTL questionArea = PaintRect;
-    const RECTL teacherArea = TeacherRect;
+    RECTL teacherArea = TeacherRect;
     const RECTL drawingArea = LayoutForReading ? ReadingDrawingArea(questionArea) : questionArea;
     PaintRect = drawingArea;
 
     // The question is first drawn unseen to learn how far it reaches; the
     // drawer gives the same picture on every paint, so the seen drawing
     // repeats it, made smaller where it would leave its window.
+    KeepTeacherText("");
     const LONG mainState = GpiSavePS(hps);
     const LONG teacherState = GpiSavePS(TeacherPS);
     SetMeasuring(hps, true);
@@ -259,6 +260,16 @@ void PaintQuestion(HWND hwnd, HPS hps)
     SetMeasuring(TeacherPS, false);
     GpiRestorePS(hps, mainState);
     GpiRestorePS(TeacherPS, teacherState);
+
+    // The teacher window takes the room its answer needs before the
+    // question is kept clear of it; what it then cannot hold is drawn
+    // smaller.
+    if (SizeTeacherWindow(hwnd)) {
+        WinQueryWindowRect(TeacherClient, &teacherArea);
+        teacherBox = TeacherTextBox(TeacherPS, LastTeacherText(), teacherArea);
+    }
+    TeacherRect = teacherArea;
+    WinFillRect(TeacherPS, &TeacherRect, CLR_WHITE);
 
     if (questionDrawn && LayoutForReading)
         LayOutForReading(hps, questionBox, FindQuestionRoom(hwnd, questionArea),

@@ -21,6 +21,7 @@
 #include "platform/pmtest.h"
 #include "profile/StudentProfile.h"
 #include "shell/shell.h"
+#include "support/ExactAnswers.h"
 
 using pmtest::JournalEntry;
 

@@ -136,9 +136,11 @@ protected:
             return;
         }
         EXPECT_EQ(Joined(teacher), c.teacher);
-        // A wrapped text starts at the top of the window rather than in its
-        // middle, where the centred line stands.
-        EXPECT_GT(teacher[0].points[0].y, TeacherRect.yTop / 2);
+        // A wrapped text is centred as a single line is, each line on the
+        // window's middle.
+        for (const JournalEntry& line : teacher)
+            EXPECT_NEAR((line.points[0].x + line.points[1].x) / 2.0, (TeacherRect.xLeft + TeacherRect.xRight) / 2.0, 1.0)
+                << line.text;
     }
 };
 
