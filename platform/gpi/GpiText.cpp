@@ -51,7 +51,8 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
         = Record(ps, "text", color, {RoundPoint(ToDevice(ps, start)), RoundPoint(ToDevice(ps, end))})) {
         entry->text = unicode.toStdString();
         entry->font = font.face;
-        entry->fontSize = font.pixelSize * TransformScale(ps.defaultView);
+        // The size the text is seen at, through the model transform and the view.
+        entry->fontSize = font.pixelSize * TransformScale(ps.model);
         entry->angle = BaselineAngle(ps.model);
     }
     // The box of the text is its advance, from the descender to the ascender.

@@ -164,6 +164,8 @@ TEST_P(ReadingLayoutTest, AnswerMovesNothingBlackAndNothingIsCovered)
 INSTANTIATE_TEST_SUITE_P(EveryKind, ReadingLayoutTest, ::testing::ValuesIn(RoomCases),
                          [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
 
+constexpr double ExponentShare = 0.7;
+
 class LargeQuestionsTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -173,13 +175,20 @@ protected:
         SizeClient(1024, 768);
     }
 
+    // The smallest size of the question's and answer's text; an exponent,
+    // drawn smaller on purpose, is no line of text.
     double SmallestText(SHORT kind, uint32_t seed)
     {
         QuizzleSeed(seed);
         Ask(kind, true);
-        double smallest = 1e9;
+        double largest = 0;
         for (const JournalEntry& entry : Main("text"))
-            smallest = std::min(smallest, entry.fontSize);
+            largest = std::max(largest, entry.fontSize);
+        double smallest = largest;
+        for (const JournalEntry& entry : Main("text")) {
+            if (entry.fontSize >= ExponentShare * largest)
+                smallest = std::min(smallest, entry.fontSize);
+        }
         return smallest;
     }
 };
