@@ -44,15 +44,14 @@ void DrawFraction(Fraction fraction, HPS hps, POINTL* point)
     point->y = baseline;
 
     // The bar stands in the middle of the room between the top of the
-    // denominator's digits (about four thirds of the x-height) and the
-    // numerator's baseline, and is thinner where that room is small, so
-    // that it touches neither.
+    // denominator's tallest letter and the numerator's baseline, and is
+    // thinner where that room is small, so that it touches neither.
     FONTMETRICS metrics = {};
     GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
-    const LONG digitTop = 4 * metrics.lXHeight / 3;
+    const LONG digitTop = metrics.lMaxAscender;
     const LONG room = height - digitTop;
     const LONG barWidth = room - 2 >= 4 ? 4 : 2;
-    const LONG barY = baseline + (digitTop + height + 1) / 2;
+    const LONG barY = baseline + (digitTop + height) / 2;
     const POINTL barStart = {pen.x, barY};
     const POINTL barEnd = {point->x, barY};
     GpiBeginPath(hps, 1);

@@ -29,14 +29,28 @@ void ToggleLargeQuestions()
                MPFROM2SHORT(MIA_CHECKED, LargeQuestions ? MIA_CHECKED : 0));
 }
 
+// The notebook stands on the desktop; it opens over the middle of the main
+// window, where the teacher is looking, the first time as every later time.
+void CentreOnMainWindow(HWND hwnd)
+{
+    SWP main = {};
+    SWP window = {};
+    WinQueryWindowPos(MainFrame, &main);
+    WinQueryWindowPos(hwnd, &window);
+    WinSetWindowPos(hwnd, NULLHANDLE, main.x + (main.cx - window.cx) / 2, main.y + (main.cy - window.cy) / 2, 0, 0,
+                    SWP_MOVE);
+}
+
 void ShowProfileNotebook()
 {
     WinSetPointer(HWND_DESKTOP, WaitPointer);
     if (ProfileNotebook == NULLHANDLE) {
         ProfileNotebook = WinLoadDlg(HWND_DESKTOP, MainClient, ProfileDialogProc, NULLHANDLE, DlgStudentProfile, nullptr);
+        if (ProfileNotebook != NULLHANDLE)
+            CentreOnMainWindow(ProfileNotebook);
     } else {
         WinBroadcastMsg(ProfileNotebook, WM_INITDLG, MPFROMLONG(1), MPVOID(), BMSG_SEND | BMSG_DESCENDANTS);
-        CentreWindow(ProfileNotebook);
+        CentreOnMainWindow(ProfileNotebook);
         WinShowWindow(ProfileNotebook, TRUE);
         WinSetFocus(HWND_DESKTOP, ProfileNotebook);
     }

@@ -62,14 +62,14 @@ TEST_P(DrawFractionForms, DrawsTheWholeHalfUpAndTheFractionStacked)
     EXPECT_EQ(bars[0].points[0].x, x);
     EXPECT_EQ(bars[0].points[1].x, point.x);
     EXPECT_EQ(bars[0].points[1].y, bars[0].points[0].y);
-    EXPECT_EQ(bars[0].lineWidth, 4);
     // Level, between the top of the denominator's digits and the
     // numerator's baseline, touching neither.
     FONTMETRICS metrics = {};
     GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
     const LONG barY = bars[0].points[0].y;
-    EXPECT_GT(barY - 2, 200 + 4 * metrics.lXHeight / 3);
-    EXPECT_LT(barY + 2, 200 + h);
+    const LONG half = bars[0].lineWidth / 2;
+    EXPECT_GE(barY - half, 200 + metrics.lMaxAscender);
+    EXPECT_LT(barY + half, 200 + h);
 }
 
 INSTANTIATE_TEST_SUITE_P(

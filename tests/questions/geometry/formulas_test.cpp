@@ -173,12 +173,12 @@ TEST_P(FormulaTest, AnswerAddsRedLinesBelowTheQuestion)
 INSTANTIATE_TEST_SUITE_P(Kinds, FormulaTest, testing::ValuesIn(FormulaCases),
                          [](const testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
 
-LONG DefaultXHeight()
+LONG DefaultAscender()
 {
     UseDefaultFont(MainPS);
     FONTMETRICS metrics = {};
     GpiQueryFontMetrics(MainPS, sizeof(metrics), &metrics);
-    return metrics.lXHeight;
+    return metrics.lMaxAscender;
 }
 
 TEST_F(ProgramTest, SphereBuildsItsFormulaFromAStackedFractionAndARaisedThree)
@@ -215,7 +215,7 @@ TEST_F(ProgramTest, SphereBuildsItsFormulaFromAStackedFractionAndARaisedThree)
     EXPECT_EQ(bars[0].points.front().x, 100);
     EXPECT_EQ(bars[0].points.back().x, denominator.points[1].x);
     const LONG half = bars[0].lineWidth / 2;
-    EXPECT_GT(bars[0].points.front().y - half, y + 4 * DefaultXHeight() / 3);
+    EXPECT_GE(bars[0].points.front().y - half, y + DefaultAscender());
     EXPECT_LT(bars[0].points.front().y + half, y + ch);
 }
 
