@@ -228,3 +228,25 @@ TEST_F(LargeQuestionsTest, LargeFontKindsGrowALittle)
     EXPECT_GT(size, 48.0);
     EXPECT_LE(size, 64.0);
 }
+
+// The factor question that once ran under the teacher window and the
+// buttons in a small window: laid out, it keeps clear of both.
+TEST_F(ProgramTest, GreatestCommonFactorAt400x300KeepsClearOfTheTeacherAndTheButtons)
+{
+    LayoutForReading = 1;
+    SizeClient(400, 300);
+    QuizzleSeed(1);
+    Ask(402, true);
+    const RECTL teacher = PlaceOf(TeacherFrame);
+    const RECTL buttons = PlaceOf(WinWindowFromID(MainClient, 1));
+    ASSERT_FALSE(Main("text").empty());
+    for (const JournalEntry& entry : journal.entries) {
+        if (entry.ps != "main" || entry.op == "fillrect")
+            continue;
+        const Extent e = ExtentOf(entry);
+        EXPECT_FALSE(Overlaps(e, teacher)) << Describe(entry);
+        EXPECT_LE(e.top, buttons.yBottom) << Describe(entry);
+        EXPECT_GE(e.left, 0) << Describe(entry);
+        EXPECT_LE(e.right, 400) << Describe(entry);
+    }
+}
