@@ -229,7 +229,12 @@ void PaintQuestion(HWND hwnd, HPS hps)
     WinQueryWindowRect(TeacherClient, &TeacherRect);
 
     // Both drawings start from the line step and width the paint starts
-    // with, before any font of this paint is selected.
+    // with, before any font of this paint is selected. Laid out for reading,
+    // that is always the default font's: the first paint after a resize
+    // would otherwise start from the window's layout value and place the
+    // figure higher than the paint after it, and "Answer" would move it.
+    if (LayoutForReading)
+        UseDefaultFont(hps);
     const LONG startHeight = CharHeight;
     const LONG startWidth = CharWidth;
     const RECTL questionArea = PaintRect;

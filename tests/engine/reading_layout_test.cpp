@@ -250,3 +250,26 @@ TEST_F(ProgramTest, GreatestCommonFactorAt400x300KeepsClearOfTheTeacherAndTheBut
         EXPECT_LE(e.right, 400) << Describe(entry);
     }
 }
+
+// The first paint after a resize starts from the window's layout value, a
+// larger line step than every later paint; laid out for reading, the question
+// it draws is where the answered one is drawn next.
+TEST_F(ProgramTest, AnswerRightAfterAResizeMovesNothingBlack)
+{
+    LayoutForReading = 1;
+    for (const SHORT kind : {SHORT(204), SHORT(603), SHORT(703)}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << kind);
+        SizeClient(800, 580);
+        SizeClient(1024, 768, false);
+        QuizzleSeed(4);
+        Ask(kind, false);
+        const std::vector<PlacedText> question = BlackTexts(journal);
+        ASSERT_FALSE(question.empty());
+        Command(26);
+        Paint();
+        const std::vector<PlacedText> answered = BlackTexts(journal);
+        for (const PlacedText& text : question)
+            EXPECT_TRUE(std::any_of(answered.begin(), answered.end(), [&](const PlacedText& a) { return text.KeptIn(a); }))
+                << "'" << text.text << "' moved";
+    }
+}
