@@ -161,12 +161,18 @@ static bool PlaceIn(const RECTL& box, const RECTL& region, double cap, Placement
     return true;
 }
 
+// A coordinate in whole pixels, kept in range however far a damaged
+// question reaches.
+static LONG Pixels(double value)
+{
+    constexpr double Limit = 1 << 30;
+    return static_cast<LONG>(std::clamp(value, -Limit, Limit));
+}
+
 static RECTL Placed(const RECTL& box, const Placement& p)
 {
-    return {static_cast<LONG>(std::floor(box.xLeft * p.scale + p.dx)),
-            static_cast<LONG>(std::floor(box.yBottom * p.scale + p.dy)),
-            static_cast<LONG>(std::ceil(box.xRight * p.scale + p.dx)),
-            static_cast<LONG>(std::ceil(box.yTop * p.scale + p.dy))};
+    return {Pixels(std::floor(box.xLeft * p.scale + p.dx)), Pixels(std::floor(box.yBottom * p.scale + p.dy)),
+            Pixels(std::ceil(box.xRight * p.scale + p.dx)), Pixels(std::ceil(box.yTop * p.scale + p.dy))};
 }
 
 // Sets the default view that shows box as large as the room and cap allow,
@@ -205,7 +211,7 @@ static bool LayOutForReading(HPS hps, const RECTL& box, const QuestionRoom& room
     const FIXED fixedScale = static_cast<FIXED>(best.scale * 65536);
     const FIXED factors[2] = {fixedScale, fixedScale};
     const POINTL origin = {0, 0};
-    const POINTL shift = {static_cast<LONG>(best.dx), static_cast<LONG>(best.dy)};
+    const POINTL shift = {Pixels(best.dx), Pixels(best.dy)};
     MATRIXLF view = {};
     GpiScale(hps, &view, TRANSFORM_REPLACE, factors, &origin);
     GpiTranslate(hps, &view, TRANSFORM_ADD, &shift);
