@@ -33,9 +33,13 @@ void AddToPath(PresentationSpace& ps, POINTL from, const QPainterPath& world, st
         path.points.push_back(RoundPoint(ps.model.map(p)));
 }
 
-void DrawWorldShape(PresentationSpace& ps, const QPainterPath& world, bool outline, bool fill)
+// The boundary data take the box of `bounds` where it is given: the shape
+// as the program draws it, where the devices are given another that covers
+// the same.
+void DrawWorldShape(PresentationSpace& ps, const QPainterPath& world, bool outline, bool fill,
+                    const QPainterPath* bounds = nullptr)
 {
-    AddBoundary(ps, ps.model.map(world).boundingRect());
+    AddBoundary(ps, ps.model.map(bounds ? *bounds : world).boundingRect());
     PaintOnSurface(ps, ps.model, PixelGrid::Centres, [&](QPainter& painter) {
         painter.setPen(outline ? LinePen(ps, ps.lineWidth / 65536.0) : QPen(Qt::NoPen));
         painter.setBrush(fill ? QBrush(ColorValue(ps.color)) : QBrush(Qt::NoBrush));
@@ -169,7 +173,21 @@ LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier)
         RecordArc(*ps, "fill", points, 0, 360);
     if (lControl & DRO_OUTLINE)
         RecordArc(*ps, "arc", points, 0, 360);
-    DrawWorldShape(*ps, world, (lControl & DRO_OUTLINE) != 0, (lControl & DRO_FILL) != 0);
+    if (lControl & DRO_FILL)
+        DrawWorldShape(*ps, world, false, true);
+    if (lControl & DRO_OUTLINE) {
+        // A solid circle's outline is filled as a ring: smoothed, that is
+        // about twice as fast as stroking the circle, and covers the same.
+        const double half = ps->lineWidth / 65536.0 / 2;
+        if (ps->lineType == LINETYPE_SOLID && radius > half) {
+            QPainterPath ring;
+            ring.addEllipse(centre, radius + half, radius + half);
+            ring.addEllipse(centre, radius - half, radius - half);
+            DrawWorldShape(*ps, ring, false, true, &world);
+        } else {
+            DrawWorldShape(*ps, world, true, false);
+        }
+    }
     return GPI_OK;
 }
 
