@@ -7,7 +7,8 @@
 #include "engine/engine.h"
 #include "shell/shell.h"
 
-// Room kept free around a picture that had to be made smaller to fit.
+// Room kept free around a question laid out for reading, or made smaller to
+// fit, and around the windows it keeps clear of.
 static constexpr LONG QuestionMargin = 8;
 static constexpr LONG TeacherMargin = 2;
 
