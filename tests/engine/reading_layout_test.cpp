@@ -47,17 +47,22 @@ struct Extent {
 Extent ExtentOf(const JournalEntry& entry)
 {
     Extent e = {1e9, 1e9, -1e9, -1e9};
-    if (entry.op == "arc" || (entry.op == "fill" && entry.points.size() == 4)) {
-        const double r = entry.points[1].x;
-        e = {entry.points[0].x - r, entry.points[0].y - r, entry.points[0].x + r, entry.points[0].y + r};
-        return e;
-    }
     const auto take = [&e](double x, double y) {
         e.left = std::min(e.left, x);
         e.right = std::max(e.right, x);
         e.bottom = std::min(e.bottom, y);
         e.top = std::max(e.top, y);
     };
+    if (entry.op == "arc" || (entry.op == "fill" && entry.points.size() == 4)) {
+        // The points of the circle the arc sweeps, one a degree.
+        const double r = entry.points[1].x;
+        const double sweep = entry.sweepAngle;
+        for (int step = 0; step <= 360; step++) {
+            const double degrees = entry.startAngle + sweep * step / 360.0;
+            take(entry.points[0].x + r * std::cos(degrees * M_PI / 180), entry.points[0].y + r * std::sin(degrees * M_PI / 180));
+        }
+        return e;
+    }
     if (entry.op != "text") {
         for (const POINTL& p : entry.points)
             take(p.x, p.y);
