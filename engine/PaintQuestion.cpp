@@ -72,7 +72,7 @@ static constexpr double LargeFontReadingPixels = 60;
 // size, where the drawers' figures lie close to their text, and the view
 // brings it to the room.
 static constexpr LONG ReadingDrawingWidth = 640;
-static constexpr LONG ReadingDrawingHeight = 480;
+static constexpr LONG ReadingDrawingHeight = 420;
 
 static RECTL ReadingDrawingArea(const RECTL& area)
 {
