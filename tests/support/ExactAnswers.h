@@ -5,6 +5,7 @@
 // the arithmetic exactly in wide integers and decimal digit strings, so that
 // it shares no code with the drawers or the fraction arithmetic.
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
