@@ -15,8 +15,8 @@ constexpr LONG BarHalfWidth = 2;
 constexpr LONG BarGap = 1;
 
 // The line step the display draws with: the main window's layout value for
-// this font, or more where the bar, three quarters of a step up, would
-// otherwise touch the top of the denominator's digits.
+// this font, or more where the bar would otherwise come near the top of the
+// denominator's tallest letters.
 LONG DisplayLineStep(HPS hps)
 {
     FONTMETRICS metrics{};

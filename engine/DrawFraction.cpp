@@ -43,13 +43,21 @@ void DrawFraction(Fraction fraction, HPS hps, POINTL* point)
     GpiQueryCurrentPosition(hps, point);
     point->y = baseline;
 
-    const LONG barY = baseline + 3 * height / 4;
+    // The bar stands in the middle of the room between the top of the
+    // denominator's tallest letter and the numerator's baseline, and is
+    // thinner where that room is small, so that it touches neither.
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    const LONG digitTop = metrics.lMaxAscender;
+    const LONG room = height - digitTop;
+    const LONG barWidth = room - 2 >= 4 ? 4 : 2;
+    const LONG barY = baseline + (digitTop + height) / 2;
     const POINTL barStart = {pen.x, barY};
     const POINTL barEnd = {point->x, barY};
     GpiBeginPath(hps, 1);
     GpiMove(hps, &barStart);
     GpiLine(hps, &barEnd);
     GpiEndPath(hps);
-    GpiSetLineWidthGeom(hps, 4);
+    GpiSetLineWidthGeom(hps, barWidth);
     GpiStrokePath(hps, 1, 0);
 }

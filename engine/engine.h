@@ -41,6 +41,14 @@ extern LONG CharWidth;
 extern RECTL PaintRect;
 extern RECTL TeacherRect;
 POINTL FigureCentre();
+// Whether a paint lays the question out for reading: clear of the windows
+// over the question area, centred in the room left, and made larger up to a
+// reading size. Off, the question is drawn as its drawer places it and only
+// made smaller when it would leave its window.
+extern USHORT LayoutForReading;
+// Options > Large Questions: off, a question laid out for reading is moved
+// and made smaller where it must be, but never made larger.
+extern USHORT LargeQuestions;
 
 void PaintQuestion(HWND hwnd, HPS hps);
 // The paint after its rectangles: raises the top of PaintRect by four of the

@@ -5,6 +5,7 @@
 
 #define GPI_ERROR 0L
 #define GPI_OK 1L
+#define GPI_ALTERROR (-1L)
 
 // Presentation space creation.
 #define PU_ARBITRARY 0x0004UL
@@ -147,8 +148,16 @@ BOOL GpiConvert(HPS hps, LONG lSrc, LONG lTarg, LONG lCount, POINTL* aptlPoints)
 // Attributes.
 BOOL GpiSetColor(HPS hps, LONG lColor);
 LONG GpiQueryColor(HPS hps);
+// The red, green and blue (0xRRGGBB) behind a colour index; GPI_ALTERROR for
+// an index that is no colour. No options are known.
+LONG GpiQueryRGBColor(HPS hps, ULONG flOptions, LONG lColorIndex);
 BOOL GpiSetLineType(HPS hps, LONG lLineType);
 BOOL GpiSetLineWidthGeom(HPS hps, LONG lLineWidth);
+// The width of lines, boxes and arcs drawn outside a path, as a multiple of
+// one pixel (before the default view scales it).
+#define LINEWIDTH_NORMAL 0x00010000L
+#define LINEWIDTH_THICK 0x00020000L
+BOOL GpiSetLineWidth(HPS hps, FIXED fxLineWidth);
 
 // Lines, boxes and arcs.
 BOOL GpiMove(HPS hps, const POINTL* pptlPoint);

@@ -22,6 +22,36 @@ void DrawTextAt(HPS hps, LONG x, LONG y, PCSZ text)
     GpiCharStringAt(hps, &at, TextLength(text), text);
 }
 
+// A frame's turn reads from below for angles in (-90, 90] and from the right
+// at 90; everything from just past 90 to 270 would read upside down or from
+// the left.
+static bool TurnedPastReading(const MATRIXLF& m)
+{
+    return m.fxM11 < 0 || (m.fxM11 == 0 && m.fxM12 < 0);
+}
+
+void DrawUprightTextAt(HPS hps, LONG x, LONG y, PCSZ text)
+{
+    MATRIXLF m = {};
+    GpiQueryModelTransformMatrix(hps, 9, &m);
+    if (!TurnedPastReading(m)) {
+        DrawTextAt(hps, x, y, text);
+        return;
+    }
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, TextLength(text), text, TXTBOX_COUNT, box);
+    const double mx = x + (box[TXTBOX_BOTTOMLEFT].x + box[TXTBOX_TOPRIGHT].x) / 2.0;
+    const double my = y + (box[TXTBOX_BOTTOMLEFT].y + box[TXTBOX_TOPRIGHT].y) / 2.0;
+    // The turn is added after the frame's, so it turns about the middle as
+    // the frame has placed it.
+    const POINTL middle = {
+        static_cast<LONG>(std::lround((mx * m.fxM11 + my * m.fxM21) / 65536.0 + m.lM31)),
+        static_cast<LONG>(std::lround((mx * m.fxM12 + my * m.fxM22) / 65536.0 + m.lM32))};
+    RotateAbout(hps, 180, middle);
+    DrawTextAt(hps, x, y, text);
+    RotateAbout(hps, -180, middle);
+}
+
 void DrawTextAfter(HPS hps, LONG y, PCSZ text)
 {
     POINTL at = {};
@@ -74,6 +104,12 @@ void DrawDot(HPS hps, POINTL at)
 {
     GpiMove(hps, &at);
     GpiFullArc(hps, DRO_OUTLINEFILL, MAKEFIXED(2, 0));
+}
+
+void DrawPointDot(HPS hps, POINTL at)
+{
+    GpiMove(hps, &at);
+    GpiFullArc(hps, DRO_OUTLINEFILL, MAKEFIXED(4, 0));
 }
 
 POINTL PointOnCircle(POINTL centre, LONG radius, double degrees)

@@ -27,6 +27,11 @@ LONG Clamp(LONG value, LONG lo, LONG hi);
 
 // Text whose start point is (x, y).
 void DrawTextAt(HPS hps, LONG x, LONG y, PCSZ text);
+// Text whose start point is (x, y) in a frame that may be turned: where the
+// frame turns it past a quarter turn, so that it would read upside down or
+// from the left, it is turned a further half turn about its own middle, and
+// so reads from the bottom or the right of the figure in the same place.
+void DrawUprightTextAt(HPS hps, LONG x, LONG y, PCSZ text);
 // Text that starts where the previous text ended, on the baseline y.
 void DrawTextAfter(HPS hps, LONG y, PCSZ text);
 // Text that ends at x on the baseline y; returns the x where it starts.
@@ -44,6 +49,19 @@ void StrokeRule(HPS hps, LONG x1, LONG x2, LONG y);
 
 // A marked point: a filled circle of radius 2 in the current colour.
 void DrawDot(HPS hps, POINTL at);
+// The point a question names ("point", "center point"): a filled circle of
+// radius 4 in the current colour, large enough for a child to see.
+void DrawPointDot(HPS hps, POINTL at);
+
+// Draws `figure` with lines twice the normal width: the line, arc or mark a
+// question asks about, so that a child sees it against the rest.
+template <typename Figure>
+void DrawKeyStrokes(HPS hps, Figure figure)
+{
+    GpiSetLineWidth(hps, LINEWIDTH_THICK);
+    figure();
+    GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
+}
 
 // The point at `degrees` on the circle of `radius` about `centre`, each
 // coordinate truncated toward zero.

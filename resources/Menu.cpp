@@ -15,6 +15,7 @@ const MENUTEMPLATEITEM FileItems[] = {
 const MENUTEMPLATEITEM OptionsItems[] = {
     {"~Teacher Answer", CmdTeacherAnswer, MIS_TEXT, MIA_CHECKED, nullptr, 0},
     {"Answer ~Box", CmdAnswerBox, MIS_TEXT, MIA_CHECKED, nullptr, 0},
+    {"~Large Questions", CmdLargeQuestions, MIS_TEXT, MIA_CHECKED, nullptr, 0},
 };
 
 const MENUTEMPLATEITEM UtilitiesItems[] = {

@@ -16,6 +16,7 @@ constexpr USHORT CmdSave = 1300;
 constexpr USHORT CmdSaveAs = 1400;
 constexpr USHORT CmdTeacherAnswer = 3100;
 constexpr USHORT CmdAnswerBox = 3200;
+constexpr USHORT CmdLargeQuestions = 3300;
 constexpr USHORT CmdFractionCalc = 4100;
 constexpr USHORT CmdWorksheet = 4200;
 constexpr USHORT CmdUsingHelp = 9100;

@@ -19,14 +19,44 @@ void ToggleTeacherWindow()
     WinShowWindow(TeacherFrame, TeacherShown != 0);
 }
 
+void ShowLargeQuestions()
+{
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(CmdLargeQuestions, TRUE),
+               MPFROM2SHORT(MIA_CHECKED, LargeQuestions ? MIA_CHECKED : 0));
+}
+
+// The question is made larger to fill its window while the item is checked;
+// it is moved and made smaller where it must be either way.
+void ToggleLargeQuestions()
+{
+    LargeQuestions = LargeQuestions ? 0 : 1;
+    ShowLargeQuestions();
+    PrfWriteProfileInt(HINI_USERPROFILE, "Options", "LargeQuestions", LargeQuestions);
+}
+
+// The notebook stands on the desktop; it opens over the middle of the main
+// window, where the teacher is looking, the first time as every later time.
+void CentreOnMainWindow(HWND hwnd)
+{
+    SWP main = {};
+    SWP window = {};
+    WinQueryWindowPos(MainFrame, &main);
+    WinQueryWindowPos(hwnd, &window);
+    WinSetWindowPos(hwnd, NULLHANDLE, main.x + (main.cx - window.cx) / 2, main.y + (main.cy - window.cy) / 2, 0, 0,
+                    SWP_MOVE);
+}
+
 void ShowProfileNotebook()
 {
     WinSetPointer(HWND_DESKTOP, WaitPointer);
     if (ProfileNotebook == NULLHANDLE) {
         ProfileNotebook = WinLoadDlg(HWND_DESKTOP, MainClient, ProfileDialogProc, NULLHANDLE, DlgStudentProfile, nullptr);
+        if (ProfileNotebook != NULLHANDLE)
+            CentreOnMainWindow(ProfileNotebook);
     } else {
         WinBroadcastMsg(ProfileNotebook, WM_INITDLG, MPFROMLONG(1), MPVOID(), BMSG_SEND | BMSG_DESCENDANTS);
-        CentreWindow(ProfileNotebook);
+        CentreOnMainWindow(ProfileNotebook);
         WinShowWindow(ProfileNotebook, TRUE);
         WinSetFocus(HWND_DESKTOP, ProfileNotebook);
     }
@@ -46,6 +76,12 @@ void OpenProfileAndScore()
 }
 
 }  // namespace
+
+void RestoreLargeQuestions()
+{
+    LargeQuestions = PrfQueryProfileInt(HINI_USERPROFILE, "Options", "LargeQuestions", 1) != 0 ? 1 : 0;
+    ShowLargeQuestions();
+}
 
 void RunCommand(USHORT command)
 {
@@ -83,6 +119,10 @@ void RunCommand(USHORT command)
         break;
     case CmdAnswerBox:
         ToggleAnswerBox();
+        break;
+    case CmdLargeQuestions:
+        ToggleLargeQuestions();
+        repaint = true;
         break;
     case CmdFractionCalc:
         WinDlgBox(HWND_DESKTOP, MainClient, FractionCalcProc, NULLHANDLE, DlgFractionCalc, nullptr);

@@ -53,7 +53,10 @@ bool CreateWindows()
     ULONG teacherFlags = FCF_TITLEBAR | FCF_SIZEBORDER;
     TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "Teacher",
                                       WS_VISIBLE, NULLHANDLE, 1, &TeacherClient);
-    return TeacherFrame != NULLHANDLE && CreateAnswerLine(MainClient) != NULLHANDLE;
+    if (TeacherFrame == NULLHANDLE || CreateAnswerLine(MainClient) == NULLHANDLE)
+        return false;
+    RestoreLargeQuestions();
+    return true;
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ void ScoreSkipped();
 void ResetScore();
 void FormatScore(PSZ text, ULONG size, BOOL brief);
 
+// Options > Large Questions as the settings kept it.
+void RestoreLargeQuestions();
+
 // Message table entries the shell shows.
 #define MSG_INIT_FAILED 1
 #define MSG_CREATE_FAILED 2

@@ -23,9 +23,9 @@ LONG Height(const RECTL& r)
     return std::max<LONG>(1, r.yTop - r.yBottom);
 }
 
-}  // namespace
-
-LONG LayOutWorksheet(WorksheetCell* cells, LONG count, WorksheetPage page)
+// Fills the pages row by row, at most perPage cells to a page; the number of
+// pages.
+LONG FillPages(WorksheetCell* cells, LONG count, WorksheetPage page, LONG perPage)
 {
     const LONG left = WorksheetMargin;
     const LONG areaWidth = std::max<LONG>(Columns, page.width - 2 * WorksheetMargin);
@@ -38,6 +38,7 @@ LONG LayOutWorksheet(WorksheetCell* cells, LONG count, WorksheetPage page)
     LONG used = 0;        // columns taken in the current row
     LONG rowTop = top;
     LONG rowHeight = 0;
+    LONG onPage = 0;
     for (LONG i = 0; i < count; ++i) {
         WorksheetCell& cell = cells[i];
         const double fitWidth = double(areaWidth - WorksheetNumberWidth) / Width(cell.bounds);
@@ -52,12 +53,14 @@ LONG LayOutWorksheet(WorksheetCell* cells, LONG count, WorksheetPage page)
             used = 0;
             rowHeight = 0;
         }
-        if (rowTop - height < bottom && rowTop < top) {
+        if ((rowTop - height < bottom && rowTop < top) || onPage == perPage) {
             ++pageIndex;
             rowTop = top;
             used = 0;
             rowHeight = 0;
+            onPage = 0;
         }
+        ++onPage;
         cell.page = pageIndex;
         cell.x = left + LONG(std::lround(used * column));
         cell.y = rowTop;
@@ -65,4 +68,21 @@ LONG LayOutWorksheet(WorksheetCell* cells, LONG count, WorksheetPage page)
         rowHeight = std::max(rowHeight, height);
     }
     return count > 0 ? pageIndex + 1 : 0;
+}
+
+}  // namespace
+
+// As many cells on every page as the pages allow, rather than full pages and
+// a last one of a few orphans: the pages that filling them gives, with their
+// cells spread evenly; filled again as they come where spreading would need
+// another page.
+LONG LayOutWorksheet(WorksheetCell* cells, LONG count, WorksheetPage page)
+{
+    const LONG pages = FillPages(cells, count, page, count);
+    if (pages <= 1)
+        return pages;
+    const LONG perPage = (count + pages - 1) / pages;
+    if (FillPages(cells, count, page, perPage) == pages)
+        return pages;
+    return FillPages(cells, count, page, count);
 }

@@ -154,13 +154,17 @@ void DrawPageFrame(HPS hps, const WorksheetRequest& request, WorksheetPage page,
         const LONG after = DrawSheetText(hps, PlainFont, PlainPixels + 2, left, nameLine, "Name:", false);
         DrawRule(hps, CLR_BLACK, {after + 6, nameLine - 2}, {after + 6 + NameRuleLength, nameLine - 2});
     }
-    const LONG headerRule = page.height - WorksheetMargin - WorksheetHeaderHeight + 14;
+    // Under the name line's descenders, at the header's foot.
+    const LONG headerRule = page.height - WorksheetMargin - WorksheetHeaderHeight + 4;
     DrawRule(hps, CLR_DARKGRAY, {left, headerRule}, {right, headerRule});
 
     GpiSetColor(hps, CLR_DARKGRAY);
     std::snprintf(text, sizeof(text), "Seed %lu", static_cast<unsigned long>(request.seed));
     DrawSheetText(hps, PlainFont, PlainPixels - 2, left, WorksheetMargin, text, false);
-    std::snprintf(text, sizeof(text), "Page %ld of %ld", static_cast<long>(number), static_cast<long>(pages));
+    // The key is numbered on its own, so that "of" counts the pages a pupil
+    // gets.
+    std::snprintf(text, sizeof(text), key ? "Key, page %ld of %ld" : "Page %ld of %ld", static_cast<long>(number),
+                  static_cast<long>(pages));
     DrawSheetText(hps, PlainFont, PlainPixels - 2, right, WorksheetMargin, text, true);
     GpiSetColor(hps, CLR_BLACK);
 }
@@ -187,20 +191,21 @@ void PlaceCell(HPS hps, const WorksheetCell& cell)
 void DrawSheet(HPS hps, HDC hdc, HPS info, LONG lineStep, const WorksheetRequest& request,
                const std::vector<WorksheetCell>& cells, WorksheetPage page, LONG pages)
 {
-    const LONG total = request.answerKey ? 2 * pages : pages;
     const int passes = request.answerKey ? 2 : 1;
-    LONG number = 0;
+    bool started = false;
     for (int pass = 0; pass < passes; ++pass) {
         const bool key = pass == 1;
         LONG current = -1;
+        LONG number = 0;
         for (size_t i = 0; i < cells.size(); ++i) {
             const WorksheetCell& cell = cells[i];
             while (current < cell.page) {
-                if (number > 0)
+                if (started)
                     DevEscape(hdc, DEVESC_NEWFRAME, 0, nullptr, nullptr, nullptr);
+                started = true;
                 ++current;
                 ++number;
-                DrawPageFrame(hps, request, page, key, number, total);
+                DrawPageFrame(hps, request, page, key, number, pages);
             }
             DrawCellNumber(hps, cell, static_cast<LONG>(i) + 1);
             RestartCell(cell);

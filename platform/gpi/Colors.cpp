@@ -14,10 +14,13 @@ constexpr ColorEntry Table[] = {
     {CLR_WHITE, "CLR_WHITE", 0xFFFFFF},
     {CLR_BLACK, "CLR_BLACK", 0x000000},
     {CLR_BACKGROUND, "CLR_BACKGROUND", 0xFFFFFF},
+    // Blue, red and green stand out from the white background by at least
+    // 4.5 : 1, as text a child must read needs; the pure red and green of
+    // the index names would not (4 : 1 and 1.4 : 1).
     {CLR_BLUE, "CLR_BLUE", 0x0000FF},
-    {CLR_RED, "CLR_RED", 0xFF0000},
+    {CLR_RED, "CLR_RED", 0xE00000},
     {CLR_PINK, "CLR_PINK", 0xFF00FF},
-    {CLR_GREEN, "CLR_GREEN", 0x00FF00},
+    {CLR_GREEN, "CLR_GREEN", 0x00873C},
     {CLR_CYAN, "CLR_CYAN", 0x00FFFF},
     {CLR_YELLOW, "CLR_YELLOW", 0xFFFF00},
     {CLR_NEUTRAL, "CLR_NEUTRAL", 0x000000},

@@ -130,6 +130,9 @@ LONG DevEscape(HDC hdc, LONG lCode, LONG lInCount, PCSZ pbInData, LONG*, PSZ)
             device->failed = true;
             return DEVESC_ERROR;
         }
+        // Lines, arcs and circles smooth, as on the screen.
+        device->painter.setRenderHint(QPainter::Antialiasing);
+        device->painter.setRenderHint(QPainter::TextAntialiasing);
         device->surface.painter = &device->painter;
         return DEV_OK;
     case DEVESC_NEWFRAME:

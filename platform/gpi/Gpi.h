@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/pmgpi.h"
@@ -35,6 +36,11 @@ struct TextFont {
     LONG ascender = 0;   // whole pixels above the baseline
     LONG descender = 0;  // whole pixels below it
     FONTMETRICS fm{};
+    // The advance of every text measured in this font: a paint measures each
+    // of its texts several times (unseen, seen, and to place others by it),
+    // and every measurement shapes the text anew.
+    mutable std::unordered_map<QString, double> advances;
+    double Advance(const QString& text) const;
 };
 
 struct LogicalFont {
@@ -60,6 +66,7 @@ struct PresentationSpace {
     LONG color = CLR_NEUTRAL;
     LONG lineType = LINETYPE_SOLID;
     LONG lineWidthGeom = 1;
+    FIXED lineWidth = LINEWIDTH_NORMAL;  // of lines, boxes and arcs outside paths, as a multiple of one pixel
     GpiPath path;
 
     std::map<LONG, LogicalFont> fonts;
@@ -93,6 +100,7 @@ struct PresentationSpace {
         LONG color;
         LONG lineType;
         LONG lineWidthGeom;
+        FIXED lineWidth;
         LONG charSet;
         SIZEF charBox;
         QTransform modelTransform;

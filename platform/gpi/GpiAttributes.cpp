@@ -17,12 +17,28 @@ LONG GpiQueryColor(HPS hps)
     return ps ? ps->color : CLR_ERROR;
 }
 
+LONG GpiQueryRGBColor(HPS hps, ULONG flOptions, LONG lColorIndex)
+{
+    if (!SpaceFromHandle(hps) || flOptions != 0 || !IsKnownColor(lColorIndex))
+        return GPI_ALTERROR;
+    return LONG(ColorValue(lColorIndex).rgb() & 0xFFFFFF);
+}
+
 BOOL GpiSetLineType(HPS hps, LONG lLineType)
 {
     PresentationSpace* ps = SpaceFromHandle(hps);
     if (!ps || lLineType < LINETYPE_DEFAULT || lLineType > LINETYPE_ALTERNATE)
         return FALSE;
     ps->lineType = lLineType == LINETYPE_DEFAULT ? LINETYPE_SOLID : lLineType;
+    return TRUE;
+}
+
+BOOL GpiSetLineWidth(HPS hps, FIXED fxLineWidth)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || fxLineWidth <= 0)
+        return FALSE;
+    ps->lineWidth = fxLineWidth;
     return TRUE;
 }
 

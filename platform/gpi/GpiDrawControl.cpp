@@ -70,7 +70,7 @@ LONG GpiSavePS(HPS hps)
     constexpr size_t SavesKept = 64;
     if (ps->saved.size() >= SavesKept)
         return 0;
-    ps->saved.push_back({ps->position, ps->color, ps->lineType, ps->lineWidthGeom, ps->charSet, ps->charBox,
+    ps->saved.push_back({ps->position, ps->color, ps->lineType, ps->lineWidthGeom, ps->lineWidth, ps->charSet, ps->charBox,
                          ps->modelTransform, ps->defaultView});
     return LONG(ps->saved.size());
 }
@@ -91,6 +91,7 @@ BOOL GpiRestorePS(HPS hps, LONG lPSid)
     ps->color = state.color;
     ps->lineType = state.lineType;
     ps->lineWidthGeom = state.lineWidthGeom;
+    ps->lineWidth = state.lineWidth;
     ps->charSet = state.charSet;
     ps->charBox = state.charBox;
     ps->modelTransform = state.modelTransform;

@@ -33,11 +33,15 @@ void AddToPath(PresentationSpace& ps, POINTL from, const QPainterPath& world, st
         path.points.push_back(RoundPoint(ps.model.map(p)));
 }
 
-void DrawWorldShape(PresentationSpace& ps, const QPainterPath& world, bool outline, bool fill)
+// The boundary data take the box of `bounds` where it is given: the shape
+// as the program draws it, where the devices are given another that covers
+// the same.
+void DrawWorldShape(PresentationSpace& ps, const QPainterPath& world, bool outline, bool fill,
+                    const QPainterPath* bounds = nullptr)
 {
-    AddBoundary(ps, ps.model.map(world).boundingRect());
+    AddBoundary(ps, ps.model.map(bounds ? *bounds : world).boundingRect());
     PaintOnSurface(ps, ps.model, PixelGrid::Centres, [&](QPainter& painter) {
-        painter.setPen(outline ? LinePen(ps, 1) : QPen(Qt::NoPen));
+        painter.setPen(outline ? LinePen(ps, ps.lineWidth / 65536.0) : QPen(Qt::NoPen));
         painter.setBrush(fill ? QBrush(ColorValue(ps.color)) : QBrush(Qt::NoBrush));
         painter.drawPath(world);
     });
@@ -112,11 +116,20 @@ LONG GpiBox(HPS hps, LONG lControl, const POINTL* pptlPoint, LONG lHRound, LONG 
     const POINTL b = *pptlPoint;
     const std::vector<QPointF> corners{WorldPoint(a), QPointF(b.x, a.y), WorldPoint(b), QPointF(a.x, b.y)};
     QPainterPath world;
+    // The outline of square corners: four sides of their own, so that the
+    // square caps of a thin smoothed line fill the corner pixels, which the
+    // joins of a closed thin outline leave a quarter empty.
+    QPainterPath sides;
     if (lHRound > 0 && lVRound > 0) {
         world.addRoundedRect(QRectF(WorldPoint(a), WorldPoint(b)).normalized(), lHRound / 2.0, lVRound / 2.0);
+        sides = world;
     } else {
         world.addPolygon(QPolygonF(QList<QPointF>(corners.begin(), corners.end())));
         world.closeSubpath();
+        for (size_t i = 0; i < corners.size(); i++) {
+            sides.moveTo(corners[i]);
+            sides.lineTo(corners[(i + 1) % corners.size()]);
+        }
     }
     if (ps->path.open) {
         AddToPath(*ps, a, world, corners, false);
@@ -134,7 +147,10 @@ LONG GpiBox(HPS hps, LONG lControl, const POINTL* pptlPoint, LONG lHRound, LONG 
         Record(*ps, "fill", ps->color, points);
     if (lControl & DRO_OUTLINE)
         Record(*ps, "box", ps->color, points);
-    DrawWorldShape(*ps, world, (lControl & DRO_OUTLINE) != 0, (lControl & DRO_FILL) != 0);
+    if (lControl & DRO_FILL)
+        DrawWorldShape(*ps, world, false, true);
+    if (lControl & DRO_OUTLINE)
+        DrawWorldShape(*ps, sides, true, false);
     return GPI_OK;
 }
 
@@ -157,7 +173,21 @@ LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier)
         RecordArc(*ps, "fill", points, 0, 360);
     if (lControl & DRO_OUTLINE)
         RecordArc(*ps, "arc", points, 0, 360);
-    DrawWorldShape(*ps, world, (lControl & DRO_OUTLINE) != 0, (lControl & DRO_FILL) != 0);
+    if (lControl & DRO_FILL)
+        DrawWorldShape(*ps, world, false, true);
+    if (lControl & DRO_OUTLINE) {
+        // A solid circle's outline is filled as a ring: smoothed, that is
+        // about twice as fast as stroking the circle, and covers the same.
+        const double half = ps->lineWidth / 65536.0 / 2;
+        if (ps->lineType == LINETYPE_SOLID && radius > half) {
+            QPainterPath ring;
+            ring.addEllipse(centre, radius + half, radius + half);
+            ring.addEllipse(centre, radius - half, radius - half);
+            DrawWorldShape(*ps, ring, false, true, &world);
+        } else {
+            DrawWorldShape(*ps, world, true, false);
+        }
+    }
     return GPI_OK;
 }
 

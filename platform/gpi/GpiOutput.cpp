@@ -88,7 +88,7 @@ pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, 
     entry.color = ColorName(color);
     entry.points = std::move(points);
     entry.lineType = ps.lineType;
-    entry.lineWidth = 1;
+    entry.lineWidth = RoundLong(ps.lineWidth / 65536.0);
     journal->entries.push_back(std::move(entry));
     return &journal->entries.back();
 }

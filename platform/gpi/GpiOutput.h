@@ -65,9 +65,9 @@ void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid
         return;
     {
         QPainter painter(&surface->image);
-        // At one image pixel per PM pixel shapes are drawn hard-edged, as PM
-        // draws them; finer images smooth them.
-        painter.setRenderHint(QPainter::Antialiasing, surface->image.devicePixelRatio() > 1);
+        // Slanted lines and circles drawn hard-edged show steps a child reads
+        // as a broken line; smoothed, they read as one stroke.
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setTransform(toDevice * flip);
         paint(painter);

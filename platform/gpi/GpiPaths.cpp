@@ -43,16 +43,11 @@ LONG GpiStrokePath(HPS hps, LONG idPath, ULONG)
         entry->lineWidth = width;
     const double halfWidth = width > 0 ? width / 2.0 : 0.5;
     AddBoundary(*ps, path.shape.boundingRect().adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth));
-    // Hard-edged, the nudge settles which pixels on the edges of the line are
-    // in: half its width above and below the points' row, its ends at the
-    // points' columns. Smoothed, a line of even width is put on pixel edges.
-    const Surface* surface = ps->surface();
-    const bool smooth = surface && surface->image.devicePixelRatio() > 1;
-    QTransform toDevice;
-    if (!smooth)
-        toDevice = QTransform::fromTranslate(-0.25, 0.25);
-    else if (width % 2 == 0)
-        toDevice = QTransform::fromTranslate(-0.5, 0.5);
+    // Smoothed, a line covers whole pixels only where its edges lie on pixel
+    // edges: its ends are moved half a pixel back onto the edges of the
+    // points' columns, and a line of even width onto the edges between rows
+    // (one of odd width already fills whole rows about the points' row).
+    const QTransform toDevice = QTransform::fromTranslate(-0.5, width % 2 == 0 ? 0.5 : 0);
     PaintOnSurface(*ps, toDevice, PixelGrid::Centres, [&](QPainter& painter) {
         QPen pen = LinePen(*ps, width > 0 ? width : 1);
         if (pen.style() != Qt::NoPen) {

@@ -90,6 +90,21 @@ Surface* PresentationSpace::surface() const
     return SurfaceFromDC(hdc);
 }
 
+double TextFont::Advance(const QString& text) const
+{
+    const auto found = advances.find(text);
+    if (found != advances.end())
+        return found->second;
+    // A program that keeps drawing new texts must not make the cache grow
+    // without end; a paint draws a few dozen.
+    constexpr size_t AdvancesKept = 1024;
+    if (advances.size() >= AdvancesKept)
+        advances.clear();
+    const double advance = metrics.horizontalAdvance(text);
+    advances.emplace(text, advance);
+    return advance;
+}
+
 const TextFont& PresentationSpace::CurrentFont()
 {
     const auto found = fonts.find(charSet);

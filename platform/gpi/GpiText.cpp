@@ -43,7 +43,7 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
         return GPI_OK;
     const TextFont& font = ps.CurrentFont();
     const QString unicode = FromCp437(text, count);
-    const double advance = font.metrics.horizontalAdvance(unicode);
+    const double advance = font.Advance(unicode);
     const POINTL end{LONG(ULONG(start.x) + ULONG(RoundLong(advance))), start.y};
     ps.position = end;
 
@@ -51,7 +51,8 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
         = Record(ps, "text", color, {RoundPoint(ToDevice(ps, start)), RoundPoint(ToDevice(ps, end))})) {
         entry->text = unicode.toStdString();
         entry->font = font.face;
-        entry->fontSize = font.pixelSize * TransformScale(ps.defaultView);
+        // The size the text is seen at, through the model transform and the view.
+        entry->fontSize = font.pixelSize * TransformScale(ps.model);
         entry->angle = BaselineAngle(ps.model);
     }
     // The box of the text is its advance, from the descender to the ascender.
@@ -104,7 +105,7 @@ BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCSZ pchString, LONG lCount2, POINTL
         || (lCount2 > 0 && !aptlPoints))
         return FALSE;
     const TextFont& font = ps->CurrentFont();
-    const LONG width = lCount1 ? RoundLong(font.metrics.horizontalAdvance(FromCp437(pchString, lCount1))) : 0;
+    const LONG width = lCount1 ? RoundLong(font.Advance(FromCp437(pchString, lCount1))) : 0;
     const POINTL box[TXTBOX_COUNT] = {
         {0, font.ascender}, {0, -font.descender}, {width, font.ascender}, {width, -font.descender}, {width, 0},
     };

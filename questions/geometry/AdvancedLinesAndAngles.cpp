@@ -40,8 +40,10 @@ void DrawRightAngleMark(HPS hps, POINTL o)
     GpiSetColor(hps, CLR_GREEN);
     const POINTL mark[3] = {{o.x + 20, o.y}, {o.x + 20, o.y + 20}, {o.x, o.y + 20}};
     GpiMove(hps, &mark[0]);
-    GpiLine(hps, &mark[1]);
-    GpiLine(hps, &mark[2]);
+    DrawKeyStrokes(hps, [&] {
+        GpiLine(hps, &mark[1]);
+        GpiLine(hps, &mark[2]);
+    });
 }
 
 void DrawRightAngle(HPS hps, POINTL o, LONG r)

@@ -48,7 +48,7 @@ void DrawAngle(HPS hps, POINTL vertex, LONG sweep, LONG length)
     GpiSetColor(hps, CLR_GREEN);
     const POINTL markStart = {vertex.x + 20, vertex.y};
     GpiMove(hps, &markStart);
-    GpiPartialArc(hps, &vertex, MAKEFIXED(20, 0), MAKEFIXED(0, 0), MAKEFIXED(sweep, 0));
+    DrawKeyStrokes(hps, [&] { GpiPartialArc(hps, &vertex, MAKEFIXED(20, 0), MAKEFIXED(0, 0), MAKEFIXED(sweep, 0)); });
 
     // The end of the second ray is where an unseen arc of the ray's length
     // stops, so it lies exactly where the surface puts the arc's end.

@@ -18,6 +18,8 @@ constexpr LONG BasicLinesItemCount = 6;
 constexpr LONG IntersectingItem = 4;
 constexpr LONG AngleItem = 5;
 constexpr LONG RayLabelShift = 10;
+constexpr LONG PointLabelShift = 6;
+constexpr LONG LabelClearance = 3;
 
 constexpr BasicLinesItem BasicLinesItems[BasicLinesItemCount] = {
     {"point", "It is a Point or the Point A.", "A POINT is an exact location in space.",
@@ -44,10 +46,26 @@ void DrawLabel(HPS hps, LONG x, LONG y, PCSZ letter)
     GpiSetColor(hps, CLR_BLUE);
 }
 
+LONG LabelWidth(HPS hps, PCSZ letter)
+{
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, TextLength(letter), letter, TXTBOX_COUNT, box);
+    return box[TXTBOX_CONCAT].x;
+}
+
+LONG LabelAscent(HPS hps, PCSZ letter)
+{
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, TextLength(letter), letter, TXTBOX_COUNT, box);
+    return box[TXTBOX_TOPLEFT].y;
+}
+
+// The label stands centred over its dot, so that the barbs of an end 15
+// further on keep clear of it.
 void DrawLabelledDot(HPS hps, POINTL at, PCSZ letter)
 {
     DrawDot(hps, at);
-    DrawLabel(hps, at.x, at.y + 5, letter);
+    DrawLabel(hps, at.x - LabelWidth(hps, letter) / 2, at.y + 5, letter);
 }
 
 // The ray climbs at 45 degrees through its dots, so a label straight above
@@ -90,13 +108,32 @@ void DrawRayWithDot(HPS hps, POINTL o, LONG l, PCSZ letter)
     DrawLabelledDot(hps, {o.x + l - 15, o.y}, letter);
 }
 
+// The vertex's label stands to its left, where neither ray runs.
+void DrawVertexLabel(HPS hps, POINTL o, PCSZ letter)
+{
+    DrawDot(hps, o);
+    DrawLabel(hps, o.x - LabelClearance - LabelWidth(hps, letter), o.y - LabelAscent(hps, letter) / 2, letter);
+}
+
+// The lines cross at 60 degrees; the label of their crossing stands in the
+// wedge to its right, as far out as its height needs to clear both lines.
+void DrawCrossingLabel(HPS hps, POINTL o, PCSZ letter)
+{
+    DrawDot(hps, o);
+    const LONG half = LabelAscent(hps, letter) / 2 + LabelClearance;
+    const double tan30 = 0.57735;
+    DrawLabel(hps, o.x + static_cast<LONG>(half / tan30) + 1, o.y - half + LabelClearance, letter);
+}
+
 void DrawFigure(HPS hps, LONG item, POINTL o)
 {
     const BasicLinesRecord& s = BasicLinesState;
     const LONG l = s.HalfLength;
     switch (item) {
     case 0:
-        DrawLabel(hps, o.x, o.y, ".A");
+        GpiSetColor(hps, CLR_DARKGREEN);
+        DrawPointDot(hps, o);
+        DrawLabel(hps, o.x + PointLabelShift, o.y + PointLabelShift, "A");
         break;
     case 1:
         DrawInRotatedFrame(hps, s.Tilt, o, [&] { DrawLabelledLine(hps, o, l, "A", "B"); });
@@ -127,11 +164,10 @@ void DrawFigure(HPS hps, LONG item, POINTL o)
         RotateAbout(hps, -60, o);
         DrawLabelledLine(hps, o, l, "C", "D");
         RotateAbout(hps, 30, o);
-        DrawDot(hps, o);
-        DrawLabel(hps, o.x + 10, o.y - 5, "E");
+        DrawCrossingLabel(hps, o, "E");
         break;
     default:
-        DrawLabelledDot(hps, o, "A");
+        DrawVertexLabel(hps, o, "A");
         DrawRayWithDot(hps, o, l, "B");
         DrawInRotatedFrame(hps, 45, o, [&] { DrawRayWithDot(hps, o, l, "C"); });
         break;
@@ -155,7 +191,7 @@ LONG DrawBasicLinesAndAngles(HPS hps)
 
     DrawNamingQuestion(hps, item == IntersectingItem ? "These two lines are?" : "What is the name of this shape?");
     // The colour is left as the question's, so the figure's first dot is black.
-    DrawFigure(hps, item, FigureCentre());
+    DrawKeyStrokes(hps, [&] { DrawFigure(hps, item, FigureCentre()); });
 
     ShowTeacherAnswer(row.teacher);
     ExpectedAnswer = NamingAnswer(BasicLinesItems, item);

@@ -195,16 +195,41 @@ ExpectedAnswerRecord FormulaChoices(const FormulaKind& formula)
     return ShuffledChoiceAnswer(texts, taken, 0, CurrentQuestionOrigin.stream);
 }
 
-// 4/3 stacked, then "pi r" half a line up with its exponent 3 raised a
-// further third of a line, and the full stop back on the text's baseline.
+// An exponent is drawn at this share of the text's size.
+constexpr LONG ExponentFifths = 3;
+
+// The text at `at` made smaller about its start, as an exponent; the x
+// where it ends.
+LONG DrawExponent(HPS hps, POINTL at, PCSZ text)
+{
+    MATRIXLF kept = {};
+    GpiQueryModelTransformMatrix(hps, 9, &kept);
+    const FIXED share = MAKEFIXED(0, 65536 * ExponentFifths / 5);
+    const FIXED factors[2] = {share, share};
+    MATRIXLF smaller = {};
+    GpiScale(hps, &smaller, TRANSFORM_REPLACE, factors, &at);
+    GpiSetModelTransformMatrix(hps, 9, &smaller, TRANSFORM_PREEMPT);
+    DrawTextAt(hps, at.x, at.y, text);
+    GpiSetModelTransformMatrix(hps, 9, &kept, TRANSFORM_REPLACE);
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, TextLength(text), text, TXTBOX_COUNT, box);
+    return at.x + box[TXTBOX_CONCAT].x * ExponentFifths / 5;
+}
+
+// 4/3 stacked, then "pi r" half a line up with its exponent 3, smaller and
+// raised a further third of a line, and the full stop back on the text's
+// baseline; below it what r is, as every other formula says.
 void DrawSphereFormula(HPS hps, LONG y)
 {
     POINTL at = {100, y};
     DrawFraction({0, 4, 3}, hps, &at);
     const LONG textBaseline = y + CharHeight / 2;
     DrawTextAt(hps, at.x + 4, textBaseline, "\xE3r");
-    DrawTextAfter(hps, textBaseline + CharHeight / 3, "3");
-    DrawTextAfter(hps, textBaseline, ".");
+    POINTL end = {};
+    GpiQueryCurrentPosition(hps, &end);
+    const LONG stop = DrawExponent(hps, {end.x, textBaseline + CharHeight / 3}, "3");
+    DrawTextAt(hps, stop, textBaseline, ".");
+    DrawTextAt(hps, 100, y - CharHeight, "where r is the radius of the Sphere.");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void DrawGreenLine(HPS hps, POINTL from, POINTL to)
 {
     GpiSetColor(hps, CLR_GREEN);
     GpiMove(hps, &from);
-    GpiLine(hps, &to);
+    DrawKeyStrokes(hps, [&] { GpiLine(hps, &to); });
 }
 
 void DrawPart(HPS hps, LONG item, POINTL o)
@@ -56,7 +56,7 @@ void DrawPart(HPS hps, LONG item, POINTL o)
     case 0:
         DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
         GpiSetColor(hps, CLR_GREEN);
-        DrawTextAt(hps, o.x, o.y, ".");
+        DrawPointDot(hps, o);
         break;
     case 1:
         DrawCircle(hps, o, r, CLR_BLUE, DRO_OUTLINE);
@@ -67,7 +67,7 @@ void DrawPart(HPS hps, LONG item, POINTL o)
         DrawGreenLine(hps, {o.x - r, o.y}, o);
         break;
     case 3:
-        DrawCircle(hps, o, r, CLR_GREEN, DRO_OUTLINE);
+        DrawKeyStrokes(hps, [&] { DrawCircle(hps, o, r, CLR_GREEN, DRO_OUTLINE); });
         break;
     case 4:
         DrawCircle(hps, o, r, CLR_GREEN, DRO_FILL);
@@ -79,7 +79,7 @@ void DrawPart(HPS hps, LONG item, POINTL o)
         // Starting at the arc's own start leaves its connecting line empty.
         const POINTL start = {o.x + r, o.y};
         GpiMove(hps, &start);
-        GpiPartialArc(hps, &o, MAKEFIXED(r, 0), MAKEFIXED(0, 0), MAKEFIXED(s.PartAngle, 0));
+        DrawKeyStrokes(hps, [&] { GpiPartialArc(hps, &o, MAKEFIXED(r, 0), MAKEFIXED(0, 0), MAKEFIXED(s.PartAngle, 0)); });
         break;
     }
     case ChordItem:

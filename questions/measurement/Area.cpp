@@ -119,7 +119,10 @@ LONG DrawAreaTriangle(HPS hps)
         NewQuestion = 0;
     }
     const UnitEntry& unit = LengthUnit(s.Unit);
-    const TriangleCorners t = TriangleAboutCentre(s.LeftRun, s.RightRun, s.Height);
+    // An even height makes half the product whole; the triangle is drawn as
+    // high as its label says, so the line and its label agree.
+    const LONG height = s.Height % 2 != 0 ? s.Height + 1 : s.Height;
+    const TriangleCorners t = TriangleAboutCentre(s.LeftRun, s.RightRun, height);
     DrawMeasurementQuestion(hps, AreaQuestion);
     const POINTL outline[] = {t.Left, t.Apex, t.Right};
     DrawOutline(hps, outline, 3);
@@ -127,11 +130,7 @@ LONG DrawAreaTriangle(HPS hps)
 
     const LONG base = TruncatedLength(t.Left, t.Right);
     DrawBaseLabel(hps, t.Left, t.Right, base, unit.Abbreviation);
-    // An even height makes half the product whole.
-    LONG height = TruncatedLength(t.Foot, t.Apex);
-    if (height % 2 != 0)
-        height++;
-    DrawHeightLabel(hps, t.Foot, t.Apex, t.Right, height, unit.Abbreviation);
+    DrawHeightLabel(hps, t.Foot, t.Apex, t.Right, TruncatedLength(t.Foot, t.Apex), unit.Abbreviation);
 
     static constexpr PCSZ explanation[] = {"The area of a Triangle is calculated by (b * h) / 2",
                                            "where b is the length of the base and h is the height."};

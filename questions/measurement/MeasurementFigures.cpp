@@ -1,5 +1,6 @@
 #include "questions/measurement/MeasurementFigures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +70,7 @@ static void DrawLength(HPS hps, LONG x, LONG y, PCSZ format, LONG length, PCSZ a
 {
     CHAR text[48];
     std::snprintf(text, sizeof(text), format, length, ab);
-    DrawTextAt(hps, x, y, text);
+    DrawUprightTextAt(hps, x, y, text);
 }
 
 // A blue outline box from one corner to the opposite one.
@@ -84,6 +85,8 @@ static void DrawBlueBox(HPS hps, LONG left, LONG top, LONG right, LONG bottom)
 
 // Space kept between a label's text box and the lines near it.
 static constexpr LONG LabelClearance = 2;
+// Space between a slanted side and its label, about a character's width.
+static constexpr LONG SideLabelGap = 8;
 
 static LONG TextAscent(HPS hps)
 {
@@ -208,18 +211,40 @@ void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, POINTL right, LONG height
     DrawTextAt(hps, foot.x, baseline, text);
 }
 
+// Where the side from a to b crosses the height y; a's x for a level side.
+static double SideXAt(POINTL a, POINTL b, double y)
+{
+    if (a.y == b.y)
+        return a.x;
+    return a.x + (y - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+}
+
+static LONG TextDescent(HPS hps)
+{
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(hps, 1, "0", TXTBOX_COUNT, box);
+    return -box[TXTBOX_BOTTOMLEFT].y;
+}
+
+// A slanted side's label stands on the side's middle height, beside the
+// side: as far out as the slant needs, over the whole height of the text,
+// to keep the label off the line.
 void DrawSideLabelEnding(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
 {
     CHAR text[48];
-    std::snprintf(text, sizeof(text), "%d%s  ", length, ab);
+    std::snprintf(text, sizeof(text), "%d%s", length, ab);
+    const LONG y = (a.y + b.y) / 2;
+    const double nearest = std::min(SideXAt(a, b, y - TextDescent(hps)), SideXAt(a, b, y + TextAscent(hps)));
     GpiSetColor(hps, CLR_BLACK);
-    DrawTextEnding(hps, (a.x + b.x) / 2, (a.y + b.y) / 2, text);
+    DrawTextEnding(hps, static_cast<LONG>(std::floor(nearest)) - SideLabelGap, y, text);
 }
 
 void DrawSideLabelStarting(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
 {
+    const LONG y = (a.y + b.y) / 2;
+    const double nearest = std::max(SideXAt(a, b, y - TextDescent(hps)), SideXAt(a, b, y + TextAscent(hps)));
     GpiSetColor(hps, CLR_BLACK);
-    DrawLength(hps, (a.x + b.x) / 2, (a.y + b.y) / 2, "   %d%s", length, ab);
+    DrawLength(hps, static_cast<LONG>(std::ceil(nearest)) + SideLabelGap, y, "%d%s", length, ab);
 }
 
 // The width is redrawn until it differs enough from the length; the draws

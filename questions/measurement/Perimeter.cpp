@@ -90,9 +90,9 @@ LONG DrawPerimeterCircle(HPS hps)
     if (!ShowAnswer)
         return 0;
 
-    // The answer in its shortest form (251.2), the teacher line always with
-    // two decimals (251.20).
-    std::snprintf(text, sizeof(text), "%g%s", AnswerReal, unit.Abbreviation);
+    // The answer in the teacher's form, two decimals (251.20), as the area of
+    // the circle gives it: one number is written one way.
+    std::snprintf(text, sizeof(text), "%.2f%s", AnswerReal, unit.Abbreviation);
     static constexpr PCSZ diameter[] = {"The circumference of a CIRCLE is calculated by d x \xE3  or d\xE3,",
                                         "where d is the diameter of the circle."};
     static constexpr PCSZ radius[] = {"The circumference of a CIRCLE is calculated by 2 x \xE3 x r or 2\xE3r,",

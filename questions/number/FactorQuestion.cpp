@@ -189,16 +189,13 @@ void ListText(const NumberList& list, CHAR* text, size_t size)
 }
 
 // In the teacher window, piece by piece from (10, 5).
+// One line, centred as every teacher answer is, broken between its
+// numbers where it is too long.
 void DrawTeacherList(const NumberList& list)
 {
-    CHAR piece[24];
-    for (LONG i = 0; i < list.count; ++i) {
-        std::snprintf(piece, sizeof(piece), i == 0 ? "%d" : ", %d", list.values[i]);
-        if (i == 0)
-            DrawTextAt(TeacherPS, 10, 5, piece);
-        else
-            DrawTextAfter(TeacherPS, 5, piece);
-    }
+    CHAR text[256];
+    ListText(list, text, sizeof(text));
+    ShowTeacherLine(text);
 }
 
 // The numbers of a list as the answer takes them; a list longer than the

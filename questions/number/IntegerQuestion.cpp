@@ -227,6 +227,12 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     const LONG la = TextLength(dividend);
     const LONG lq = TextLength(quotient);
 
+    // Each rule stands in the middle of the room between the product above
+    // it and the top of the tallest letter of the line below.
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    const LONG ruleDrop = (ch - metrics.lMaxAscender) / 2;
+
     int64_t partial = 0;
     for (LONG i = 0; i < la - lq + 1; i++)
         partial = partial * 10 + (dividend[i] - '0');
@@ -240,18 +246,16 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
         if (digit != 0) {
             y -= ch;
             const LONG left = DrawNumberEnding(hps, cx - k * cw, y, digit * b);
-            y -= ch / 4;
-            StrokeRule(hps, left, cx - k * cw, y);
+            StrokeRule(hps, left, cx - k * cw, y - ruleDrop);
             partial -= digit * b;
             CHAR text[32];
+            y -= ch;
             if (hasNext) {
                 std::snprintf(text, sizeof(text), "%lld%c", static_cast<long long>(partial), dividend[next]);
-                y = y + ch / 4 - ch;
                 DrawTextEnding(hps, cx - (k - 1) * cw, y, text);
                 partial = partial * 10 + (dividend[next] - '0');
             } else {
                 std::snprintf(text, sizeof(text), "%lld", static_cast<long long>(partial));
-                y = y + ch / 4 - ch;
                 DrawTextEnding(hps, cx, y, text);
             }
         } else if (hasNext) {
@@ -262,6 +266,10 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     }
 }
 
+// Room between the bracket's roof (half its width of 4 included) and the
+// dividend's letters.
+static constexpr LONG BracketClearance = 4;
+
 static void DrawDivision(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
 {
     const LONG a = IntegerQuestionState.IntegerOperandA;
@@ -270,10 +278,14 @@ static void DrawDivision(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     std::snprintf(text, sizeof(text), "%d", a);
     const LONG x0 = DrawTextEnding(hps, cx, cy, text);
 
+    // The bracket's roof stands clear of the dividend's tallest letter.
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    const LONG roof = cy + metrics.lMaxAscender + BracketClearance;
     const POINTL bracket[3] = {
         {x0 - cw / 3, cy},
-        {x0 - cw / 3, cy + 3 * ch / 4},
-        {cx, cy + 3 * ch / 4},
+        {x0 - cw / 3, roof},
+        {cx, roof},
     };
     StrokeRule(hps, bracket, 3);
     std::snprintf(text, sizeof(text), "%d ", b);

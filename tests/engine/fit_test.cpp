@@ -86,8 +86,14 @@ TEST_P(FitTest, TheAnsweredQuestionAndTheTeacherLineStayInsideTheirWindows)
         EXPECT_LE(entry.points[0].y + entry.fontSize, c.height) << entry.text;
     // Made smaller as a whole, not cut.
     EXPECT_LT(texts.front().fontSize, LargeFontSize());
+    // The teacher's answer is broken into lines at its own size, not shrunk.
     const std::vector<JournalEntry> teacherTexts = Teacher("text");
-    ASSERT_EQ(teacherTexts.size(), 1u);
+    ASSERT_FALSE(teacherTexts.empty());
+    UseDefaultFont(TeacherPS);
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(TeacherPS, sizeof(metrics), &metrics);
+    for (const JournalEntry& entry : teacherTexts)
+        EXPECT_GE(entry.fontSize, metrics.lEmHeight - 0.01) << entry.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(LongQuestions, FitTest, ::testing::ValuesIn(FitCases),

@@ -60,10 +60,16 @@ TEST_P(DrawFractionForms, DrawsTheWholeHalfUpAndTheFractionStacked)
     ASSERT_EQ(bars.size(), 1u);
     ASSERT_EQ(bars[0].points.size(), 2u);
     EXPECT_EQ(bars[0].points[0].x, x);
-    EXPECT_EQ(bars[0].points[0].y, 200 + 3 * h / 4);
     EXPECT_EQ(bars[0].points[1].x, point.x);
-    EXPECT_EQ(bars[0].points[1].y, 200 + 3 * h / 4);
-    EXPECT_EQ(bars[0].lineWidth, 4);
+    EXPECT_EQ(bars[0].points[1].y, bars[0].points[0].y);
+    // Level, between the top of the denominator's digits and the
+    // numerator's baseline, touching neither.
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    const LONG barY = bars[0].points[0].y;
+    const LONG half = bars[0].lineWidth / 2;
+    EXPECT_GE(barY - half, 200 + metrics.lMaxAscender);
+    EXPECT_LT(barY + half, 200 + h);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -513,9 +513,9 @@ TEST_P(DegenerateTest, GenerationEnds)
         Ask(c.kind, true);
         EXPECT_EQ(NewQuestion, 0u);
         EXPECT_FALSE(MainTexts().empty());
-        ASSERT_EQ(TeacherTexts().size(), 1u);
+        ASSERT_FALSE(TeacherTexts().empty());
         if (c.teacher) {
-            EXPECT_EQ(TeacherTexts()[0], c.teacher);
+            EXPECT_EQ(exact::JoinedTeacherText(journal), c.teacher);
         }
     }
 }

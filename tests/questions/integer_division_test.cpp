@@ -44,10 +44,16 @@ protected:
         EXPECT_EQ(bracket[0].points[0].x, x0 - cw / 3);
         EXPECT_EQ(bracket[0].points[0].y, cy);
         EXPECT_EQ(bracket[0].points[1].x, x0 - cw / 3);
-        EXPECT_EQ(bracket[0].points[1].y, cy + 3 * ch / 4);
         EXPECT_EQ(bracket[0].points[2].x, cx);
-        EXPECT_EQ(bracket[0].points[2].y, cy + 3 * ch / 4);
+        EXPECT_EQ(bracket[0].points[2].y, bracket[0].points[1].y);
         EXPECT_EQ(bracket[0].lineWidth, 4);
+        // The roof clears the dividend's tallest letter and the quotient's
+        // baseline above it.
+        UseLargeFont(MainPS);
+        FONTMETRICS metrics = {};
+        GpiQueryFontMetrics(MainPS, sizeof(metrics), &metrics);
+        EXPECT_GT(bracket[0].points[1].y - 2, cy + metrics.lMaxAscender);
+        EXPECT_LT(bracket[0].points[1].y + 2, cy + ch);
     }
 };
 
@@ -63,17 +69,22 @@ TEST_F(DivisionTest, WorkedExampleShowsTheFullWorking)
     EXPECT_EQ(EndX(red[0]), cx);
     EXPECT_EQ(BaseY(red[0]), cy + ch);
 
-    // Products one line down and a rule a quarter line under each; what
-    // remains, with the next digit, one line under the rule's line.
+    // Products one line down and what remains, with the next digit, one
+    // line under each product; each rule in the middle of the room between
+    // a product and the tallest letter of the line under it.
+    UseLargeFont(MainPS);
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(MainPS, sizeof(metrics), &metrics);
+    const LONG drop = (ch - metrics.lMaxAscender) / 2;
     const LONG p1 = cy - ch;
-    const LONG r1 = p1 - ch / 4;
-    const LONG t1 = r1 + ch / 4 - ch;
+    const LONG r1 = p1 - drop;
+    const LONG t1 = p1 - ch;
     const LONG p2 = t1 - ch;
-    const LONG r2 = p2 - ch / 4;
-    const LONG t2 = r2 + ch / 4 - ch;
+    const LONG r2 = p2 - drop;
+    const LONG t2 = p2 - ch;
     const LONG p3 = t2 - ch;
-    const LONG r3 = p3 - ch / 4;
-    const LONG t3 = r3 + ch / 4 - ch;
+    const LONG r3 = p3 - drop;
+    const LONG t3 = p3 - ch;
     const WorkingText expected[] = {
         {"6", cx - 2 * cw, p1}, {"15", cx - cw, t1}, {"15", cx - cw, p2},
         {"06", cx, t2},         {"6", cx, p3},       {"0", cx, t3},

@@ -32,11 +32,7 @@ protected:
         cy = centre.y;
     }
 
-    static std::string TeacherText(const pmtest::Journal& journal)
-    {
-        const std::vector<JournalEntry> texts = Select(journal, "teacher", "text");
-        return texts.size() == 1 ? texts[0].text : "<" + std::to_string(texts.size()) + " teacher texts>";
-    }
+    static std::string TeacherText(const pmtest::Journal& journal) { return exact::JoinedTeacherText(journal); }
 
     LONG ch = 0;
     LONG cw = 0;

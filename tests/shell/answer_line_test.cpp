@@ -273,7 +273,15 @@ TEST_F(AnswerLineTest, TheQuestionAndTheTeacherWindowStandAboveTheLine)
         EXPECT_EQ(line.yBottom, 0);
         EXPECT_EQ(line.xRight, 640);
         EXPECT_GE(RectOf(TeacherFrame).yBottom, line.yTop) << kind;
-        for (const JournalEntry& entry : journal.entries) {
+        // A question that needs more rows of choices is painted twice in
+        // one paint; what is seen is the last.
+        size_t last = 0;
+        for (size_t i = 0; i < journal.entries.size(); i++) {
+            if (journal.entries[i].ps == "main" && journal.entries[i].op == "fillrect")
+                last = i;
+        }
+        for (size_t i = last; i < journal.entries.size(); i++) {
+            const JournalEntry& entry = journal.entries[i];
             if (entry.ps != "main" || (entry.op != "text" && entry.op != "line"))
                 continue;
             for (const auto& point : entry.points)

@@ -166,3 +166,50 @@ TEST_F(ShellTest, NextQuestionWithTheDefaultProfileAsksAnAddition)
 }
 
 }  // namespace
+
+// The notebook opens over the middle of the main window, the first time as
+// every later time.
+TEST_F(ProgramTest, TheNotebookOpensCentredOnTheMainWindow)
+{
+    SWP main = {};
+    WinQueryWindowPos(MainFrame, &main);
+    for (int opening = 0; opening < 2; opening++) {
+        Command(600);
+        Pump();
+        ASSERT_NE(ProfileNotebook, NULLHANDLE);
+        SWP notebook = {};
+        WinQueryWindowPos(ProfileNotebook, &notebook);
+        EXPECT_NEAR(notebook.x + notebook.cx / 2.0, main.x + main.cx / 2.0, 1.0) << opening;
+        EXPECT_NEAR(notebook.y + notebook.cy / 2.0, main.y + main.cy / 2.0, 1.0) << opening;
+        WinShowWindow(ProfileNotebook, FALSE);
+    }
+}
+
+// Options > Large Questions starts checked; choosing it unchecks it, stops
+// the question growing and repaints; choosing it again brings both back.
+TEST_F(ShellTest, LargeQuestionsTogglesTheCheckMarkAndTheGrowthAndRepaints)
+{
+    Start();
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    auto checked = [&] {
+        return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(CmdLargeQuestions, TRUE), MPFROMLONG(MIA_CHECKED)));
+    };
+    pmtest::Journal journal;
+    pmtest::AttachJournal(MainPS, "main", &journal);
+    EXPECT_EQ(checked(), MIA_CHECKED);
+    EXPECT_EQ(LargeQuestions, 1);
+
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(CmdLargeQuestions), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    PumpMessages();
+    EXPECT_EQ(checked(), 0);
+    EXPECT_EQ(LargeQuestions, 0);
+    EXPECT_FALSE(journal.entries.empty());
+
+    journal.Clear();
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(CmdLargeQuestions), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    PumpMessages();
+    EXPECT_EQ(checked(), MIA_CHECKED);
+    EXPECT_EQ(LargeQuestions, 1);
+    EXPECT_FALSE(journal.entries.empty());
+    pmtest::AttachJournal(MainPS, "main", nullptr);
+}

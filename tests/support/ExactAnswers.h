@@ -5,6 +5,7 @@
 // the arithmetic exactly in wide integers and decimal digit strings, so that
 // it shares no code with the drawers or the fraction arithmetic.
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -130,11 +131,32 @@ inline bool ParseMixed(const std::string& text, Rational& value)
     return true;
 }
 
+// The teacher window's lines as one text: a number too long for a line goes
+// on in the next without a space; the other lines were broken at a space.
+inline std::string JoinedTeacherText(const pmtest::Journal& journal)
+{
+    std::string joined;
+    for (const pmtest::JournalEntry& line : journal.entries) {
+        if (line.ps != "teacher" || line.op != "text")
+            continue;
+        const bool number = !joined.empty() && !line.text.empty() && std::isdigit(static_cast<unsigned char>(joined.back()))
+                            && std::isdigit(static_cast<unsigned char>(line.text.front()));
+        joined += (joined.empty() || number ? "" : " ") + line.text;
+    }
+    return joined;
+}
+
+inline std::vector<std::string> JoinedTeacherLines(const pmtest::Journal& journal)
+{
+    const std::string joined = JoinedTeacherText(journal);
+    return joined.empty() ? std::vector<std::string>{} : std::vector<std::string>{joined};
+}
+
 inline std::string IntegerFault(SHORT kind, const pmtest::Journal& journal, bool answerShown)
 {
     const std::vector<std::string> black = Texts(journal, "main", "CLR_BLACK");
     const std::vector<std::string> red = Texts(journal, "main", "CLR_RED");
-    const std::vector<std::string> teacher = Texts(journal, "teacher");
+    const std::vector<std::string> teacher = JoinedTeacherLines(journal);
     if (teacher.size() != 1)
         return std::to_string(teacher.size()) + " teacher lines";
     if (!answerShown && !red.empty())

@@ -24,6 +24,7 @@
 #include "profile/StudentProfile.h"
 #include "resources/ids.h"
 #include "shell/shell.h"
+#include "support/ExactAnswers.h"
 
 using pmtest::JournalEntry;
 
@@ -149,11 +150,14 @@ protected:
         pmtest::SetModalHandler([this](const pmtest::ModalRequest& request) -> ULONG { return Answer(request); });
     }
 
-    // The answer line is off, so that the question has the whole client, as
-    // the drawers' journals expect; its own tests turn it on again.
+    // The drawers' tests compare positions with those the drawer gives, so
+    // the program starts without its layout for reading and without the
+    // answer line; the tests of those switch them on.
     void Start()
     {
         ASSERT_EQ(QuizzleStart(), 0);
+        LayoutForReading = 0;
+        LargeQuestions = 1;
         PumpMessages();
         if (WinIsWindowVisible(AnswerLine))
             Command(CmdAnswerBox);

@@ -176,6 +176,45 @@ TEST_F(RenderToolTest, WithoutAnswerTheJournalHasNoRed)
         EXPECT_FALSE(Has(line, "CLR_RED")) << line;
 }
 
+// With --fit the question is laid out as the program lays it out: larger in
+// a large window, and the black question where it was before the answer;
+// without it the drawer's own positions and sizes.
+TEST_F(RenderToolTest, FitLaysTheQuestionOutAsTheProgramDoes)
+{
+    const std::string profile = WriteProfile(DivisionProfile());
+    const std::string plain = folder + "/plain.jsonl";
+    const std::string question = folder + "/question.jsonl";
+    const std::string answered = folder + "/answered.jsonl";
+    const std::vector<std::string> common = {"--kind", "704", "--profile", profile, "--size", "1024x768"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> arguments = common;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return arguments;
+    };
+    ASSERT_EQ(Run(with({"--answer", "--journal", plain})), 0);
+    ASSERT_EQ(Run(with({"--fit", "--journal", question})), 0);
+    ASSERT_EQ(Run(with({"--fit", "--answer", "--journal", answered})), 0);
+
+    auto black = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> found;
+        for (const std::string& line : lines) {
+            if (Has(line, "\"op\":\"text\"") && Has(line, "CLR_BLACK") && Has(line, "\"ps\":\"main\""))
+                found.push_back(line);
+        }
+        return found;
+    };
+    const std::vector<std::string> plainBlack = black(Lines(plain));
+    const std::vector<std::string> fitted = black(Lines(question));
+    ASSERT_FALSE(plainBlack.empty());
+    EXPECT_EQ(fitted, black(Lines(answered)));
+    ASSERT_EQ(fitted.size(), plainBlack.size());
+    for (size_t i = 0; i < fitted.size(); i++) {
+        EXPECT_NE(fitted[i], plainBlack[i]);
+        EXPECT_TRUE(Has(plainBlack[i], "\"fontSize\":48")) << plainBlack[i];
+        EXPECT_FALSE(Has(fitted[i], "\"fontSize\":48")) << fitted[i];
+    }
+}
+
 TEST_F(RenderToolTest, TheSameSeedGivesTheSameQuestion)
 {
     const std::string first = folder + "/1.jsonl";
@@ -255,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorksheetArguments{"NoPdf", {"--worksheet", "10"}, 2, "needs both --worksheet N and --pdf FILE"},
         WorksheetArguments{"PdfAlone", {"--pdf", "PDF"}, 2, "needs both"},
         WorksheetArguments{"WithAKind", {"--worksheet", "5", "--pdf", "PDF", "--kind", "703"}, 2, "takes only"},
+        WorksheetArguments{"WithFit", {"--worksheet", "5", "--pdf", "PDF", "--fit"}, 2, "takes only"},
         WorksheetArguments{"UnwritableFolder", {"--worksheet", "5", "--pdf", "UNWRITABLE"}, 1,
                            "Cannot open output file."}),
     [](const auto& info) { return info.param.name; });

@@ -45,7 +45,8 @@ TEST_F(WorksheetTest, PinnedDivisionHasNumberedCellsAndTheKeyShowsTheAnswerAndWo
     EXPECT_NE(questions.find("1 March 2027"), std::string::npos);
     EXPECT_NE(questions.find("Seed 7"), std::string::npos);
     EXPECT_NE(key.find("Class 4B - Answer Key"), std::string::npos);
-    EXPECT_NE(key.find("Page 2 of 2"), std::string::npos);
+    EXPECT_NE(questions.find("Page 1 of 1"), std::string::npos);
+    EXPECT_NE(key.find("Key, page 1 of 1"), std::string::npos);
 }
 
 TEST_F(WorksheetTest, TheSameSeedGivesTheSameTextAndAnotherSeedOtherQuestions)
@@ -79,12 +80,19 @@ TEST_P(WorksheetPageBreakTest, EveryQuestionIsOnTheSheetOnceAndTheKeyRepeatsTheP
     if (!HavePdfToText())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     PinDivision();
-    // How many cells one page holds: those on the first page of a full sheet.
+    // How many cells one page holds: the fewest questions that need a second
+    // page, less one. A full sheet spreads its cells evenly over its pages,
+    // so its first page holds at most that many.
     WorksheetSummary full = {};
     const std::string probe = PathOf("probe.pdf");
     ASSERT_EQ(MakeWorksheet(Request(60, 3, FALSE), probe.c_str(), &full), 0u);
-    const int perPage = static_cast<int>(CellNumbers(PdfText(probe, 1, 1)).size());
+    int perPage = static_cast<int>(CellNumbers(PdfText(probe, 1, 1)).size());
     ASSERT_GT(perPage, 1);
+    for (WorksheetSummary more = {}; perPage < WorksheetMaxQuestions; perPage++) {
+        ASSERT_EQ(MakeWorksheet(Request(perPage + 1, 3, FALSE), probe.c_str(), &more), 0u);
+        if (more.pages > 1)
+            break;
+    }
 
     const PageBreakCase& c = GetParam();
     const int n = c.questions == 0 ? perPage : c.questions < 0 ? perPage + 1 : c.questions;
@@ -100,9 +108,21 @@ TEST_P(WorksheetPageBreakTest, EveryQuestionIsOnTheSheetOnceAndTheKeyRepeatsTheP
     if (c.key) {
         EXPECT_EQ(CellNumbers(PdfText(path, pages + 1)), OneTo(n));
     }
-    const std::string last = PdfText(path, Pages(path), Pages(path));
-    const std::string number = "Page " + std::to_string(Pages(path)) + " of " + std::to_string(Pages(path));
-    EXPECT_NE(last.find(number), std::string::npos) << last;
+    // The cells are spread evenly: no last page of a few orphans.
+    size_t fewest = n, most = 0;
+    for (int p = 1; p <= pages; p++) {
+        const size_t onPage = CellNumbers(PdfText(path, p, p)).size();
+        fewest = std::min(fewest, onPage);
+        most = std::max(most, onPage);
+    }
+    EXPECT_LE(most - fewest, 1u);
+    // The question pages count themselves, the key its own pages.
+    const std::string number = "Page " + std::to_string(pages) + " of " + std::to_string(pages);
+    EXPECT_NE(PdfText(path, pages, pages).find(number), std::string::npos);
+    if (c.key) {
+        const std::string keyNumber = "Key, page " + std::to_string(pages) + " of " + std::to_string(pages);
+        EXPECT_NE(PdfText(path, 2 * pages, 2 * pages).find(keyNumber), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WorksheetPageBreakTest,

@@ -32,6 +32,7 @@ struct Options {
     std::string profile;
     std::optional<uint32_t> seed;
     bool answer = false;
+    bool fit = false;
     LONG width = 640;
     LONG height = 480;
     std::string png;
@@ -47,7 +48,7 @@ struct Options {
 void Usage(FILE* out)
 {
     std::fprintf(out,
-                 "usage: quizzle-render --kind K [--profile FILE] [--seed N] [--answer] [--answer-box]\n"
+                 "usage: quizzle-render --kind K [--profile FILE] [--seed N] [--answer] [--fit] [--answer-box]\n"
                  "                      [--size WxH] [--png FILE] [--journal FILE]\n"
                  "                      [--expected] [--check TEXT]\n"
                  "       quizzle-render --worksheet N --pdf FILE [--profile FILE] [--seed N] [--no-key]\n"
@@ -56,6 +57,9 @@ void Usage(FILE* out)
                  "                  the default profile otherwise\n"
                  "  --seed N        seed of the random stream (the clock otherwise)\n"
                  "  --answer        paint again with the answer shown\n"
+                 "  --fit           lay the question out for reading as the program does:\n"
+                 "                  clear of the other windows, centred and made larger;\n"
+                 "                  without it the drawer's own positions, 1:1\n"
                  "  --size WxH      size of the main window's client area (default 640x480)\n"
                  "  --png FILE      the client area with the teacher window in its corner\n"
                  "  --journal FILE  the drawing calls of the last paint as JSON Lines\n"
@@ -107,6 +111,10 @@ int ParseArguments(int argc, char** argv, Options* options)
         }
         if (arg == "--answer") {
             options->answer = true;
+            continue;
+        }
+        if (arg == "--fit") {
+            options->fit = true;
             continue;
         }
         if (arg == "--no-key") {
@@ -175,7 +183,7 @@ int ParseArguments(int argc, char** argv, Options* options)
             std::fprintf(stderr, "quizzle-render: a worksheet needs both --worksheet N and --pdf FILE\n");
             return 2;
         }
-        if (options->haveKind || options->answer || !options->png.empty() || !options->journal.empty() ||
+        if (options->haveKind || options->answer || options->fit || !options->png.empty() || !options->journal.empty() ||
             options->answerBox || options->expected || options->check) {
             std::fprintf(stderr, "quizzle-render: --worksheet takes only --pdf, --profile, --seed and --no-key\n");
             return 2;
@@ -347,6 +355,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quizzle-render: %d is no question kind; nothing is drawn\n", kind);
     if (options.seed)
         QuizzleSeed(*options.seed);
+    LayoutForReading = options.fit ? 1 : 0;
     CurrentKind = kind;
     AnswerReal = 0.0;
     AnswerValue = {0, 0, 0};

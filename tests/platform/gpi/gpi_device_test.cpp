@@ -133,7 +133,7 @@ TEST_F(GpiSurfaceTest, ResizeStartsWhiteAtTheGivenDensity)
     const POINTL from{0, 19}, to{29, 19};
     GpiMove(hps, &from);
     GpiLine(hps, &to);
-    EXPECT_EQ(Pixel(15, 19), QColor(255, 0, 0));
+    EXPECT_EQ(Pixel(15, 19), ColorValue(CLR_RED));
 }
 
 TEST_F(GpiSurfaceTest, EmptySurfaceStillRecordsDrawing)

@@ -23,7 +23,7 @@ TEST_P(FillRectTest, FillsFromLowerLeftUpToButNotIncludingUpperRight)
     EXPECT_EQ(Last().op, "fillrect");
     EXPECT_EQ(Last().color, "CLR_RED");
     EXPECT_TRUE(SamePoints(Last().points, {{10, 5}, {30, 25}}));
-    const QColor red(255, 0, 0);
+    const QColor red = ColorValue(CLR_RED);
     for (LONG y = 5; y < 25; ++y)
         for (LONG x = 10; x < 30; ++x)
             EXPECT_EQ(Pixel(x, y), red) << x << "," << y;

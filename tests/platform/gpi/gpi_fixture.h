@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gpi/Colors.h"
 #include "platform/gpi/Surface.h"
 #include "platform/pmtest.h"
 

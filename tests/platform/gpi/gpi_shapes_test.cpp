@@ -4,7 +4,7 @@
 
 namespace {
 
-const QColor Red(255, 0, 0);
+const QColor Red = ColorValue(CLR_RED);
 
 TEST_F(GpiSurfaceTest, LineRunsFromTheCurrentPositionWhichFollows)
 {

@@ -136,9 +136,11 @@ protected:
             return;
         }
         EXPECT_EQ(Joined(teacher), c.teacher);
-        // A wrapped text starts at the top of the window rather than in its
-        // middle, where the centred line stands.
-        EXPECT_GT(teacher[0].points[0].y, TeacherRect.yTop / 2);
+        // A wrapped text is centred as a single line is, each line on the
+        // window's middle.
+        for (const JournalEntry& line : teacher)
+            EXPECT_NEAR((line.points[0].x + line.points[1].x) / 2.0, (TeacherRect.xLeft + TeacherRect.xRight) / 2.0, 1.0)
+                << line.text;
     }
 };
 
@@ -171,13 +173,22 @@ TEST_P(FormulaTest, AnswerAddsRedLinesBelowTheQuestion)
 INSTANTIATE_TEST_SUITE_P(Kinds, FormulaTest, testing::ValuesIn(FormulaCases),
                          [](const testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
 
+LONG DefaultAscender()
+{
+    UseDefaultFont(MainPS);
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(MainPS, sizeof(metrics), &metrics);
+    return metrics.lMaxAscender;
+}
+
 TEST_F(ProgramTest, SphereBuildsItsFormulaFromAStackedFractionAndARaisedThree)
 {
     Ask(3401, true);
     const LONG ch = CharHeight;
     const LONG y = FigureCentre().y - 3 * ch;
     const std::vector<JournalEntry> red = Main("text", "CLR_RED");
-    ASSERT_EQ(TextsOf(red), (std::vector<std::string>{"The Volume of a Sphere is calculated by,", "4", "3", "πr", "3", "."}));
+    ASSERT_EQ(TextsOf(red), (std::vector<std::string>{"The Volume of a Sphere is calculated by,", "4", "3", "πr", "3", ".",
+                                                      "where r is the radius of the Sphere."}));
     const JournalEntry& numerator = red[1];
     const JournalEntry& denominator = red[2];
     const JournalEntry& pir = red[3];
@@ -190,16 +201,22 @@ TEST_F(ProgramTest, SphereBuildsItsFormulaFromAStackedFractionAndARaisedThree)
     EXPECT_EQ(denominator.points[0].y, y);
     EXPECT_EQ(pir.points[0].x, denominator.points[1].x + 4);
     EXPECT_EQ(pir.points[0].y, y + ch / 2);
+    // The exponent is smaller than "πr", as an exponent is.
     EXPECT_EQ(cube.points[0].x, pir.points[1].x);
     EXPECT_EQ(cube.points[0].y, y + ch / 2 + ch / 3);
-    EXPECT_EQ(stop.points[0].x, cube.points[1].x);
+    EXPECT_LT(cube.fontSize, 0.7 * pir.fontSize);
+    EXPECT_NEAR(stop.points[0].x, cube.points[1].x, 1);
     EXPECT_EQ(stop.points[0].y, y + ch / 2);
+    EXPECT_EQ(red[6].points[0].x, 100);
+    EXPECT_EQ(red[6].points[0].y, y - ch);
 
     const std::vector<JournalEntry> bars = Main("stroke", "CLR_RED");
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].points.front().x, 100);
     EXPECT_EQ(bars[0].points.back().x, denominator.points[1].x);
-    EXPECT_EQ(bars[0].points.front().y, y + 3 * ch / 4);
+    const LONG half = bars[0].lineWidth / 2;
+    EXPECT_GE(bars[0].points.front().y - half, y + DefaultAscender());
+    EXPECT_LT(bars[0].points.front().y + half, y + ch);
 }
 
 TEST_F(ProgramTest, FormulaRepaintsAndTheTeacherWindowDoNotDependOnTheAnswer)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -230,7 +231,7 @@ struct BasicCase {
 
 const BasicCase BasicCases[] = {
     {"Point", 0, "What is the name of this shape?", "point", "It is a Point or the Point A.",
-     {"A POINT is an exact location in space.", "All other geometric objects are made from points."}, 100, {".A"}},
+     {"A POINT is an exact location in space.", "All other geometric objects are made from points."}, 100, {"A"}},
     {"Line", 1, "What is the name of this shape?", "line", "It is a Line or the Line AB.",
      {"A Line is an infinite number of points", "that are aligned with each other."}, 100, {"A", "B"}},
     {"LineSegment", 2, "What is the name of this shape?", "line segment",
@@ -294,16 +295,56 @@ TEST_F(GeometryTest, ATeacherWordTooWideForTheTeacherWindowIsWrappedNotCut)
     EXPECT_EQ(TextsOf(Teacher("text")), Texts{"line"});
 }
 
-TEST_F(GeometryTest, ThePointIsTheFullStopOfItsLabel)
+// A label's letters stand between its baseline and about three quarters of
+// an em above it; the label touches a line when a line comes within a pixel
+// of that box, turned as the label is.
+bool LabelTouches(const JournalEntry& label, const JournalEntry& line)
+{
+    const double radians = label.angle * M_PI / 180;
+    const double ux = std::cos(radians), uy = std::sin(radians);
+    const double height = 0.75 * label.fontSize;
+    const double length = Distance(label.points[0], label.points[1]);
+    // The line's points in the label's own frame: along and up from its start.
+    const auto local = [&](POINTL p) {
+        const double dx = p.x - label.points[0].x, dy = p.y - label.points[0].y;
+        return std::pair<double, double>{dx * ux + dy * uy, -dx * uy + dy * ux};
+    };
+    const auto [ax, ay] = local(line.points[0]);
+    const auto [bx, by] = local(line.points[1]);
+    for (int step = 0; step <= 200; step++) {
+        const double t = step / 200.0;
+        const double x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
+        if (x >= -1 && x <= length + 1 && y >= -1 && y <= height + 1)
+            return true;
+    }
+    return false;
+}
+
+void ExpectLabelsClearOfLines(const std::vector<JournalEntry>& labels, const std::vector<JournalEntry>& lines)
+{
+    for (const JournalEntry& label : labels)
+        for (const JournalEntry& line : lines)
+            EXPECT_FALSE(LabelTouches(label, line))
+                << label.text << " at " << label.points[0].x << "," << label.points[0].y << " touches the line "
+                << line.points[0].x << "," << line.points[0].y << " - " << line.points[1].x << "," << line.points[1].y;
+}
+
+// The point is a dot a child can see, radius 4, with its letter beside it.
+TEST_F(GeometryTest, ThePointIsALargeDotWithItsLetterBeside)
 {
     BasicLinesState = {0, 30, 60, 80};
     PaintKept(602, false);
+    const std::vector<JournalEntry> dots = Main("fill");
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_TRUE(SamePoint(dots[0].points[0], o));
+    EXPECT_EQ(dots[0].points[1].x, 4);
+    EXPECT_EQ(dots[0].color, "CLR_DARKGREEN");
     const std::vector<JournalEntry> labels = Main("text", "CLR_DARKGREEN");
     ASSERT_EQ(labels.size(), 1u);
-    EXPECT_TRUE(SamePoint(labels[0].points[0], o));
+    EXPECT_EQ(labels[0].text, "A");
     EXPECT_DOUBLE_EQ(labels[0].angle, 0);
-    EXPECT_TRUE(Main("arc").empty());
-    EXPECT_TRUE(Main("fill").empty());
+    EXPECT_GT(labels[0].points[0].x, o.x + 4);
+    EXPECT_GT(labels[0].points[0].y, o.y);
 }
 
 TEST_F(GeometryTest, TheFirstDotOfAFigureIsBlackAndTheRestBlue)
@@ -328,11 +369,16 @@ TEST_F(GeometryTest, TheLineHasDotsInsideItsBarbedEnds)
     ASSERT_EQ(dots.size(), 2u);
     EXPECT_TRUE(SamePoint(dots[0].points[0], {o.x - l + 15, o.y}));
     EXPECT_TRUE(SamePoint(dots[1].points[0], {o.x + l - 15, o.y}));
+    // Each label stands centred over its dot, clear of the barbs.
     const std::vector<JournalEntry> labels = Main("text", "CLR_DARKGREEN");
     ASSERT_EQ(labels.size(), 2u);
-    EXPECT_TRUE(SamePoint(labels[0].points[0], {o.x - l + 15, o.y + 5}));
-    EXPECT_TRUE(SamePoint(labels[1].points[0], {o.x + l - 15, o.y + 5}));
+    for (size_t i = 0; i < 2; i++) {
+        const LONG dot = dots[i].points[0].x;
+        EXPECT_NEAR((labels[i].points[0].x + labels[i].points[1].x) / 2.0, dot, 1.0);
+        EXPECT_EQ(labels[i].points[0].y, o.y + 5);
+    }
     const std::vector<JournalEntry> lines = SeenLines("");
+    ExpectLabelsClearOfLines(labels, lines);
     EXPECT_TRUE(HasLine(lines, {o.x - l, o.y}, {o.x + l, o.y}));
     EXPECT_TRUE(HasLine(lines, {o.x - l, o.y}, {o.x - l + 5, o.y + 5}));
     EXPECT_TRUE(HasLine(lines, {o.x - l, o.y}, {o.x - l + 5, o.y - 5}));
@@ -406,7 +452,8 @@ TEST_F(GeometryTest, IntersectingLinesCrossAtSixtyDegreesAndLeaveNoTurn)
     EXPECT_NEAR(labels[2].angle, 330, 1e-3);
     EXPECT_EQ(labels[4].text, "E");
     EXPECT_DOUBLE_EQ(labels[4].angle, 0);
-    EXPECT_TRUE(SamePoint(labels[4].points[0], {o.x + 10, o.y - 5}));
+    EXPECT_GT(labels[4].points[0].x, o.x);
+    ExpectLabelsClearOfLines(labels, SeenLines(""));
     const std::vector<JournalEntry> dots = Main("fill");
     ASSERT_EQ(dots.size(), 5u);
     EXPECT_TRUE(SamePoint(dots[4].points[0], o));
@@ -435,9 +482,13 @@ TEST_F(GeometryTest, TheAngleIsFortyFiveDegreesAtAWithBOnTheLevelRay)
     PaintKept(602, false);
     const std::vector<JournalEntry> labels = Main("text", "CLR_DARKGREEN");
     ASSERT_EQ(labels.size(), 3u);
-    EXPECT_TRUE(SamePoint(labels[0].points[0], {o.x, o.y + 5}));
-    EXPECT_TRUE(SamePoint(labels[1].points[0], {o.x + l - 15, o.y + 5}));
+    // A stands left of the vertex, B over its dot, C over its dot on the
+    // turned ray; none touches a ray or a barb.
+    EXPECT_LT(labels[0].points[1].x, o.x);
+    EXPECT_LT(labels[1].points[0].x, o.x + l - 15);
+    EXPECT_GT(labels[1].points[1].x, o.x + l - 15);
     EXPECT_NEAR(labels[2].angle, 45, 1e-3);
+    ExpectLabelsClearOfLines(labels, SeenLines(""));
     const std::vector<JournalEntry> rays = SeenLines("CLR_BLUE");
     ASSERT_EQ(rays.size(), 6u);
     EXPECT_TRUE(SamePoint(rays[0].points[0], o));

@@ -80,15 +80,16 @@ protected:
     }
 };
 
-TEST_F(CircleFigureTest, TheCentreIsAGreenFullStopAtO)
+// The centre point is a green dot of radius 4, large enough to see.
+TEST_F(CircleFigureTest, TheCentreIsAGreenDotAtO)
 {
     PaintPart(0, 90, 123, 0);
     ExpectBaseCircle(90);
-    const std::vector<JournalEntry> marks = Main("text", "CLR_GREEN");
+    EXPECT_TRUE(Main("text", "CLR_GREEN").empty());
+    const std::vector<JournalEntry> marks = Main("fill", "CLR_GREEN");
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ(marks[0].text, ".");
     EXPECT_TRUE(SamePoint(marks[0].points[0], o));
-    EXPECT_DOUBLE_EQ(marks[0].angle, 0);
+    EXPECT_EQ(marks[0].points[1].x, 4);
 }
 
 TEST_F(CircleFigureTest, TheDiameterSpansTheCircleThroughO)

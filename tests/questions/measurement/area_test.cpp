@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Turns, RectangleTurnTest,
                          testing::Values(TurnCase{"Upright", 360, 0}, TurnCase{"QuarterTurn", 270, 90}),
                          [](const testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MeasurementTest, HalfTurnedSquareHasItsDimensionAboveAndUpsideDown)
+// Turned half a turn, the dimension line lies above the square; its label
+// stays there but reads upright, since "86m" read upside down is "98".
+TEST_F(MeasurementTest, HalfTurnedSquareHasItsDimensionAboveWithAnUprightLabel)
 {
     SquareAreaState = {3, 50, 180};
     Show(204, false);
@@ -181,10 +184,11 @@ TEST_F(MeasurementTest, HalfTurnedSquareHasItsDimensionAboveAndUpsideDown)
 
     const JournalEntry* label = FindText("50m");
     ASSERT_NE(label, nullptr);
-    EXPECT_DOUBLE_EQ(label->angle, 180);
-    EXPECT_GT(BaseY(*label), cy + 50 + ch);
-    EXPECT_EQ(StartX(*label), cx);
-    EXPECT_LT(EndX(*label), cx);
+    EXPECT_NEAR(std::remainder(label->angle, 360), 0, 1e-6);
+    // Above the ticks, which reach up to the line lineGap above the square.
+    EXPECT_GT(BaseY(*label) - label->fontSize / 4, cy + 50 + ch);
+    EXPECT_NEAR(EndX(*label), cx, 1);
+    EXPECT_LT(StartX(*label), cx);
 }
 
 TEST_F(MeasurementTest, AreaCircleTurnsItsDiameterButNotItsDataLine)

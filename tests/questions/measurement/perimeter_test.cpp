@@ -28,22 +28,22 @@ const PerimeterCase PerimeterCases[] = {
      {"The perimeter of a RECTANGLE is calculated by (L+W)x2,", "where L is the length and W is the width."}},
     {"SquareInHectometres", 1104, [] { SquarePerimeterState = {1, 60, 360}; }, {PerimeterQuestion, "60hm"}, "240hm",
      "240hm", {"The perimeter of a SQUARE is calculated by L x 4,", "where L is the length of any side."}},
-    {"CircleByDiameterAnswersInShortestForm", 1101, [] { CirclePerimeterState = {0, 40, 0}; },
-     {CircleQuestion, "The Diameter is 80km, use \u03c0 = 3.14"}, "251.20km", "251.2km",
+    {"CircleByDiameterAnswersAsTheTeacherLineDoes", 1101, [] { CirclePerimeterState = {0, 40, 0}; },
+     {CircleQuestion, "The Diameter is 80km, use \u03c0 = 3.14"}, "251.20km", "251.20km",
      {"The circumference of a CIRCLE is calculated by d x \u03c0  or d\u03c0,",
       "where d is the diameter of the circle."}},
-    {"CircleByRadiusDropsTheDecimals", 1101, [] { CirclePerimeterState = {1, 50, 123}; },
-     {CircleQuestion, "The Radius is 50hm, use \u03c0 = 3.14"}, "314.00hm", "314hm",
+    {"CircleByRadiusKeepsBothDecimals", 1101, [] { CirclePerimeterState = {1, 50, 123}; },
+     {CircleQuestion, "The Radius is 50hm, use \u03c0 = 3.14"}, "314.00hm", "314.00hm",
      {"The circumference of a CIRCLE is calculated by 2 x \u03c0 x r or 2\u03c0r,",
       "where r is the radius of the circle."}},
     {"TriangleSidesAreTruncated", 1105, [] { TrianglePerimeterState = {30, 60, 50, 0}; },
-     {PerimeterQuestion, "90km", "58km  ", "   78km"}, "226km", "226km",
+     {PerimeterQuestion, "90km", "58km", "78km"}, "226km", "226km",
      {"The perimeter of a Triangle is calculated by,", SidesWorking[0]}},
     {"TriangleWithoutLeftRunHasItsHeightAsASide", 1105, [] { TrianglePerimeterState = {0, 50, 80, 3}; },
-     {PerimeterQuestion, "50m", "80m  ", "   94m"}, "224m", "224m",
+     {PerimeterQuestion, "50m", "80m", "94m"}, "224m", "224m",
      {"The perimeter of a Triangle is calculated by,", SidesWorking[0]}},
     {"ParallelogramSlantedSideIsTruncated", 1102, [] { ParallelogramPerimeterState = {50, 60, 50, 3}; },
-     {PerimeterQuestion, "110m", "70m  "}, "360m", "360m",
+     {PerimeterQuestion, "110m", "70m"}, "360m", "360m",
      {"The perimeter of a Parallelogram is calculated by,", SidesWorking[0]}},
 };
 
@@ -86,20 +86,32 @@ TEST_F(MeasurementTest, PerimeterSquareDimensionLiesAFixedFifteenBelow)
     EXPECT_EQ(BaseY(*label), std::min(cy - 60 - 5 - ch, y - 2 - DefaultAscent()));
 }
 
-TEST_F(MeasurementTest, TriangleSideLabelsMeetAtTheSidesMiddles)
+// Where the side from a to b crosses the height y.
+double SideX(POINTL a, POINTL b, double y)
+{
+    return a.x + (y - a.y) * double(b.x - a.x) / double(b.y - a.y);
+}
+
+// The side labels stand on the height of the sides' middles, beside the
+// sides: clear of them from their descenders to their tops.
+TEST_F(MeasurementTest, TriangleSideLabelsStandBesideTheSidesMiddles)
 {
     TrianglePerimeterState = {30, 60, 50, 0};
     Show(1105, false);
     TakeDefaultFont();
     EXPECT_TRUE(Lines(journal, "CLR_DARKGREEN").empty());
-    const JournalEntry* left = FindText("58km  ");
-    const JournalEntry* right = FindText("   78km");
+    const JournalEntry* left = FindText("58km");
+    const JournalEntry* right = FindText("78km");
     const JournalEntry* base = FindText("90km");
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
     ASSERT_NE(base, nullptr);
-    EXPECT_EQ(left->points.at(1), (POINTL{cx - 15, cy + 25}));
-    EXPECT_EQ(right->points.at(0), (POINTL{cx + 30, cy + 25}));
+    const POINTL leftCorner = {cx - 30, cy}, apex = {cx, cy + 50}, rightCorner = {cx + 60, cy};
+    const double top = cy + 25 + DefaultAscent(), bottom = cy + 25 - left->fontSize / 4;
+    EXPECT_EQ(BaseY(*left), cy + 25);
+    EXPECT_EQ(BaseY(*right), cy + 25);
+    EXPECT_LE(EndX(*left) + 2, std::min(SideX(leftCorner, apex, bottom), SideX(leftCorner, apex, top)));
+    EXPECT_GE(StartX(*right) - 2, std::max(SideX(apex, rightCorner, bottom), SideX(apex, rightCorner, top)));
     EXPECT_EQ(base->points.at(0), (POINTL{cx + 15, cy - ch}));
 }
 
@@ -112,9 +124,10 @@ TEST_F(MeasurementTest, ParallelogramPerimeterHasNoHeightLine)
                                                                {{cx, cy + 50}, {cx + 110, cy + 50}},
                                                                {{cx + 110, cy + 50}, {cx + 60, cy}},
                                                                {{cx + 60, cy}, {cx - 50, cy}}}));
-    const JournalEntry* side = FindText("70m  ");
+    const JournalEntry* side = FindText("70m");
     ASSERT_NE(side, nullptr);
-    EXPECT_EQ(side->points.at(1), (POINTL{cx - 25, cy + 25}));
+    EXPECT_EQ(BaseY(*side), cy + 25);
+    EXPECT_LE(EndX(*side) + 2, SideX({cx - 50, cy}, {cx, cy + 50}, cy + 25 - side->fontSize / 4));
 }
 
 TEST_F(MeasurementTest, PerimeterCircleWritesTheTeacherLineBeforeTheQuestion)

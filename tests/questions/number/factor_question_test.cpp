@@ -30,9 +30,9 @@ const FactorCase FactorCases[] = {
     {"FourAndSixMeetAtTwelve", 403, 4, 6, {"What is the LCM of 4 and 6"}, {"The LCM is 12"}, {"12"}},
     {"AMultipleIsItsOwnLcm", 403, 7, 14, {"What is the LCM of 7 and 14"}, {"The LCM is 14"}, {"14"}},
     {"ThirtyTwoIsFiveTwos", 404, 32, 0, {"List the prime factors of 32"}, {"2", ", 2", ", 2", ", 2", ", 2"},
-     {"2", ", 2", ", 2", ", 2", ", 2"}},
-    {"ThirtyFiveIsFiveTimesSeven", 404, 35, 0, {"List the prime factors of 35"}, {"5", ", 7"}, {"5", ", 7"}},
-    {"TwelveRepeatsTheTwo", 404, 12, 0, {"List the prime factors of 12"}, {"2", ", 2", ", 3"}, {"2", ", 2", ", 3"}},
+     {"2, 2, 2, 2, 2"}},
+    {"ThirtyFiveIsFiveTimesSeven", 404, 35, 0, {"List the prime factors of 35"}, {"5", ", 7"}, {"5, 7"}},
+    {"TwelveRepeatsTheTwo", 404, 12, 0, {"List the prime factors of 12"}, {"2", ", 2", ", 3"}, {"2, 2, 3"}},
 };
 
 // The teacher window's wrapped lines of kind 401 read as one text.
@@ -98,18 +98,14 @@ bool IsPrime(LONG n)
     return true;
 }
 
-TEST_F(FactorQuestionTest, PrimeFactorsGoIntoTheTeacherWindowPieceByPieceFromItsCorner)
+// The prime factors are the teacher's one centred line, as every answer is.
+TEST_F(FactorQuestionTest, PrimeFactorsAreOneCentredTeacherLine)
 {
     FactorQuestionState = {24, 0};
     PaintKept(404, false);
-    const std::vector<JournalEntry> pieces = Teacher("text");
-    ASSERT_EQ(TextsOf(pieces), (Texts{"2", ", 2", ", 2", ", 3"}));
-    EXPECT_EQ(pieces[0].points[0].x, 10);
-    EXPECT_EQ(pieces[0].points[0].y, 5);
-    for (size_t i = 1; i < pieces.size(); ++i) {
-        EXPECT_EQ(pieces[i].points[0].x, pieces[i - 1].points[1].x);
-        EXPECT_EQ(pieces[i].points[0].y, 5);
-    }
+    const std::vector<JournalEntry> lines = Teacher("text");
+    ASSERT_EQ(TextsOf(lines), (Texts{"2, 2, 2, 3"}));
+    EXPECT_NEAR((lines[0].points[0].x + lines[0].points[1].x) / 2.0, (TeacherRect.xLeft + TeacherRect.xRight) / 2.0, 1.0);
 }
 
 TEST_F(FactorQuestionTest, GeneratedNumbersKeepTheirRangesAndNeverRepeat)
