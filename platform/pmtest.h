@@ -59,6 +59,7 @@ struct ModalRequest {
     std::string text;       // message box text (UTF-8)
     std::string caption;    // message box caption or dialog title (UTF-8)
     ULONG style = 0;        // message box style
+    std::vector<std::string> buttons;  // the texts of WinMessageBox2's buttons, without "~"; empty for standard ones
     FILEDLG* fileDlg = nullptr;
 };
 // For a message box: return the MBID_ of the button pressed. For a dialog: the

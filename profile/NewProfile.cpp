@@ -3,7 +3,10 @@
 
 void NewProfile()
 {
+    if (!AskToSaveChanges()) {
+        return;
+    }
     ResetProfile();
     CurrentFileName[0] = '\0';
-    ShowTitle(MainFrame);
+    SetProfileChanged(FALSE);
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "profile/ProfileFile.h"
 #include "profile/profile.h"
@@ -19,7 +20,12 @@ BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
     dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
     dialog.pszTitle = title;
     dialog.pszOKButton = okText;
-    PCSZ initial = initialName != nullptr ? initialName : CurrentFileName[0] != '\0' ? CurrentFileName : "*.prf";
+    // A new profile starts in the folder last saved in.
+    const std::string folder = LastFolder("SaveAs");
+    const std::string inFolder = folder.empty() ? std::string("*.prf") : folder + "/*.prf";
+    PCSZ initial = initialName != nullptr      ? initialName
+                   : CurrentFileName[0] != '\0' ? CurrentFileName
+                                                : inFolder.c_str();
     // A name longer than the dialog's field would be cut to another file's name.
     size_t length = strlen(initial);
     if (length >= sizeof(dialog.szFullFile)) {
@@ -30,39 +36,35 @@ BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
     if (!ShowFileDialog(&dialog, 4210)) {
         return FALSE;
     }
+    RememberFolder("SaveAs", dialog.szFullFile);
     snprintf(chosen, ProfilePathSize, "%s", dialog.szFullFile);
     return TRUE;
 }
 
-void SaveProfileAs()
+BOOL SaveProfileAs()
 {
     CHAR chosen[ProfilePathSize];
     PCSZ initialName = nullptr;
     BOOL newFile = FALSE;
     for (;;) {
         if (!RunSaveAsDialog(initialName, chosen)) {
-            return;
+            return FALSE;
         }
         if (!OpenForOutput(chosen, &newFile)) {
-            return;
+            return FALSE;
         }
-        if (newFile) {
+        // Cancel goes back to the dialog with the refused name, to choose another.
+        if (newFile || AskToReplace(chosen)) {
             break;
-        }
-        // A box that could not be shown counts as Cancel: nothing is overwritten unasked.
-        ULONG answer = ShowMessage(MainClient, MSG_FILE_EXISTS, MB_YESNOCANCEL | MB_ICONQUESTION, FALSE);
-        if (answer == MBID_YES) {
-            break;
-        }
-        if (answer != MBID_NO) {
-            return;
         }
         initialName = chosen;
     }
     // The name becomes current only once the file holds the profile; a failed
     // save keeps the old name and title.
-    if (WriteProfile(chosen, newFile)) {
-        snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", chosen);
-        ShowTitle(MainFrame);
+    if (!WriteProfile(chosen)) {
+        return FALSE;
     }
+    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", chosen);
+    ShowTitle(MainFrame);
+    return TRUE;
 }

@@ -75,5 +75,7 @@ void OpenProfileFromCommandLine(int argc, char** argv)
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(given, error);
     const std::string name = error ? std::string(given) : absolute.lexically_normal().string();
-    OpenProfileFile(name.c_str());
+    if (AskToSaveChanges()) {
+        OpenProfileFile(name.c_str());
+    }
 }

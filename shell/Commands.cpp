@@ -15,6 +15,7 @@ void ToggleTeacherWindow()
     TeacherShown = checked ^ MIA_CHECKED;
     WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(CmdTeacherAnswer, TRUE), MPFROM2SHORT(MIA_CHECKED, TeacherShown));
     WinShowWindow(TeacherFrame, TeacherShown != 0);
+    PrfWriteProfileInt(HINI_USERPROFILE, PRF_TEACHER, PRF_TEACHER_SHOWN, TeacherShown != 0 ? 1 : 0);
 }
 
 void ShowProfileNotebook()
@@ -32,6 +33,19 @@ void ShowProfileNotebook()
 }
 
 }  // namespace
+
+// The teacher window is created shown, with the item checked; a choice kept
+// from an earlier run to hide it is applied before the first paint.
+void RestoreTeacherAnswer()
+{
+    if (PrfQueryProfileInt(HINI_USERPROFILE, PRF_TEACHER, PRF_TEACHER_SHOWN, 1) != 0) {
+        return;
+    }
+    TeacherShown = 0;
+    WinSendMsg(WinWindowFromID(MainFrame, FID_MENU), MM_SETITEMATTR, MPFROM2SHORT(CmdTeacherAnswer, TRUE),
+               MPFROM2SHORT(MIA_CHECKED, 0));
+    WinShowWindow(TeacherFrame, FALSE);
+}
 
 void RunCommand(USHORT command)
 {
@@ -60,6 +74,10 @@ void RunCommand(USHORT command)
     case CmdSaveAs:
         SaveProfileAs();
         break;
+    case CmdExit:
+        // As the window's close button: the same question, the same end.
+        WinSendMsg(MainClient, WM_CLOSE, MPVOID(), MPVOID());
+        break;
     case CmdTeacherAnswer:
         ToggleTeacherWindow();
         repaint = true;
@@ -79,6 +97,9 @@ void RunCommand(USHORT command)
         RunHelpCommand(command);
         break;
     default:
+        if (command >= CmdRecentFirst && command <= CmdRecentLast) {
+            OpenRecentProfile(command - CmdRecentFirst);
+        }
         break;
     }
     if (repaint) {

@@ -136,6 +136,14 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
 {
     CHAR initial[FDLG_MAXPATH];
     WorksheetFileName(title, initial, sizeof(initial));
+    // A bare name goes into the folder the last sheet went to.
+    const std::string folder = LastFolder("Worksheet");
+    if (!folder.empty() && std::strchr(initial, '/') == nullptr) {
+        CHAR inFolder[FDLG_MAXPATH];
+        const int written = std::snprintf(inFolder, sizeof(inFolder), "%s/%s", folder.c_str(), initial);
+        if (written > 0 && static_cast<size_t>(written) < sizeof(inFolder))
+            std::snprintf(initial, sizeof(initial), "%s", inFolder);
+    }
     for (;;) {
         CHAR dialogTitle[] = "Save Worksheet";
         CHAR okText[] = "Save";
@@ -148,6 +156,7 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
         if (!ShowFileDialog(&dialog, WorksheetHelpPanel))
             return FALSE;
         std::snprintf(chosen, size, "%s", dialog.szFullFile);
+        RememberFolder("Worksheet", chosen);
         AddPdfSuffix(chosen, size);
         FILE* existing = std::fopen(chosen, "rb");
         if (!existing)

@@ -8,6 +8,7 @@ MRESULT TeacherWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT ProductInformationProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 void RunCommand(USHORT command);
+void RestoreTeacherAnswer();
 void PlaceMainChildren(HWND client);
 void HelpStart();
 void HelpEnd();
@@ -29,3 +30,9 @@ void RunWorksheetCommand();
 #define MSG_TUTORIAL 25
 
 #define WM_INITFAILED (WM_USER + 300)
+
+// Settings the shell keeps (platform/pmshl.h lists them all).
+#define PRF_TEACHER "Teacher"
+#define PRF_TEACHER_SHOWN "Shown"
+#define PRF_MAIN_WINDOW "MainWindow"
+#define PRF_MAIN_WINDOW_POSITION "Position"

@@ -290,6 +290,7 @@ TEST_F(NotebookTest, ReopeningAfterNewShowsTheDefaultsOnEveryPageShownBefore)
     }
     Press(DID_OK);
     ASSERT_EQ(StudentProfile.IntAddMaxA, 10000);
+    AnswerBox(MBID_NO);
     NewProfile();
     OpenNotebook();
 
