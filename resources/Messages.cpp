@@ -9,6 +9,7 @@ const STRINGRESOURCE MessageTable[] = {
     {11, "Failed to load string."},
     {13, "Failed to display help panel."},
     {14, "Cannot load Exit List processor."},
+    {15, "%s was looked for in these folders:"},
     {16, "The file exists.  Do you want to overwrite it?"},
     {21, "Error reading file."},
     {22, "Error writing file."},

@@ -27,6 +27,7 @@ void RunWorksheetCommand();
 #define MSG_STRING_LOAD_FAILED 11
 #define MSG_HELP_PANEL_FAILED 13
 #define MSG_EXITLIST_FAILED 14
+#define MSG_HELP_LOOKED_FOR 15
 #define MSG_TUTORIAL 25
 
 #define WM_INITFAILED (WM_USER + 300)
