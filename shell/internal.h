@@ -14,7 +14,7 @@ void HelpStart();
 void HelpEnd();
 void RunHelpCommand(USHORT command);
 // Prints the text of --help or --version and gives exit code 0 when one is
-// asked for; -1 when the program is to start.
+// asked for (1 when it could not be written); -1 when the program is to start.
 int ReadInformationOptions(int argc, char** argv);
 void OpenProfileFromCommandLine(int argc, char** argv);
 // Utilities > Worksheet...: the dialog, the file dialog and the sheet.
