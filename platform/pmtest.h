@@ -95,6 +95,11 @@ void UseResources(const RESOURCES* resources);
 // included. Tests and tools start from the defaults this way.
 void UseSettingsFolder(const char* folder);
 
+// With true, file dialogs on screen are Qt's own (whose widgets a test can
+// reach) even where the desktop offers its own; false (the start) gives the
+// desktop's.
+void KeepToolkitFileDialog(bool keep);
+
 // Makes the named platform call fail ("WinInitialize", "DosExitList",
 // "WinRegisterClass", "WinCreateStdWindow", "WinCreateHelpInstance",
 // "WinLoadString", "WinLoadMessage", ...) for the next `times` calls; -1: always.

@@ -11,10 +11,13 @@ namespace {
 
 BOOL RunOpenDialog(FILEDLG* dialog, PSZ title, PSZ okText)
 {
+    static CHAR fileType[40];
+    WinLoadString(AnchorBlock, NULLHANDLE, STR_PROFILE_FILES, sizeof(fileType), fileType);
     dialog->cbSize = sizeof(FILEDLG);
     dialog->fl = FDS_CENTER | FDS_HELPBUTTON | FDS_OPEN_DIALOG;
     dialog->pszTitle = title;
     dialog->pszOKButton = okText;
+    dialog->pszIType = fileType;
     CHAR pattern[CCHMAXPATH];
     if (WinLoadString(AnchorBlock, NULLHANDLE, 1, sizeof(pattern), pattern) == 0) {
         ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);

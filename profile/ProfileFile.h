@@ -39,6 +39,7 @@ constexpr double OldestProfileVersion = 2.2;
 #define STR_CANCEL 22
 #define STR_REPLACE 23
 #define STR_CHANGED_MARK 24
+#define STR_PROFILE_FILES 25
 
 // Settings the file commands keep (platform/pmshl.h lists them all).
 #define PRF_FOLDERS "Folders"

@@ -15,11 +15,14 @@ BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
         ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
         return FALSE;
     }
+    CHAR fileType[40] = "";
+    WinLoadString(AnchorBlock, NULLHANDLE, STR_PROFILE_FILES, sizeof(fileType), fileType);
     FILEDLG dialog{};
     dialog.cbSize = sizeof(FILEDLG);
     dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
     dialog.pszTitle = title;
     dialog.pszOKButton = okText;
+    dialog.pszIType = fileType;
     // A new profile starts in the folder last saved in.
     const std::string folder = LastFolder("SaveAs");
     const std::string inFolder = folder.empty() ? std::string("*.prf") : folder + "/*.prf";

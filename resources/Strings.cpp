@@ -16,5 +16,8 @@ const STRINGRESOURCE StringTable[] = {
     {23, "~Replace"},
     // Marks a changed profile in the title.
     {24, "*"},
+    // The file dialogs' names of the files they list.
+    {25, "Quizzle profiles"},
+    {26, "PDF files"},
 };
 const ULONG StringCount = sizeof(StringTable) / sizeof(StringTable[0]);

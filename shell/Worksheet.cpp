@@ -17,6 +17,7 @@ constexpr LONG DefaultQuestions = 20;
 constexpr USHORT SeedDigits = 10;
 
 #define MSG_FILE_EXISTS 16
+#define STR_PDF_FILES 26
 
 // The request the open dialog fills in.
 WorksheetRequest* DialogRequest = nullptr;
@@ -147,11 +148,14 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
     for (;;) {
         CHAR dialogTitle[] = "Save Worksheet";
         CHAR okText[] = "Save";
+        CHAR fileType[40] = "";
+        WinLoadString(AnchorBlock, NULLHANDLE, STR_PDF_FILES, sizeof(fileType), fileType);
         FILEDLG dialog{};
         dialog.cbSize = sizeof(FILEDLG);
         dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
         dialog.pszTitle = dialogTitle;
         dialog.pszOKButton = okText;
+        dialog.pszIType = fileType;
         std::snprintf(dialog.szFullFile, sizeof(dialog.szFullFile), "%s", initial);
         if (!ShowFileDialog(&dialog, WorksheetHelpPanel))
             return FALSE;

@@ -93,7 +93,27 @@ LONG RunOnScreen(HWND hwnd, HWND owner, FILEDLG& request)
     return outcome;
 }
 
+bool& KeepToolkitDialog()
+{
+    static bool keep = false;
+    return keep;
+}
+
 }  // namespace
+
+namespace pmtest {
+
+void KeepToolkitFileDialog(bool keep)
+{
+    KeepToolkitDialog() = keep;
+}
+
+}  // namespace pmtest
+
+bool KeepsToolkitFileDialog()
+{
+    return KeepToolkitDialog();
+}
 
 HWND WinFileDlg(HWND, HWND hwndOwner, FILEDLG* pfild)
 {
