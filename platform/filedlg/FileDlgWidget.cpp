@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "platform/filedlg/FileDlg.h"
+#include "platform/ini/Profile.h"
 #include "platform/text/Text.h"
 #include "platform/win/Window.h"
 
@@ -46,7 +47,16 @@ QString DefaultDialogFolder()
     return QDir::homePath();
 }
 
-FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request) : QFileDialog(parent)
+// The toolkit's dialog reads and keeps its history as it is made and
+// destroyed; it goes with the program's settings.
+static QWidget* KeepingSettingsWithTheProgram(QWidget* parent)
+{
+    KeepToolkitSettingsWithTheProgram();
+    return parent;
+}
+
+FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request)
+    : QFileDialog(KeepingSettingsWithTheProgram(parent))
 {
     const bool save = (request.fl & FDS_SAVEAS_DIALOG) != 0;
     // The desktop's own dialog where it offers one (it has no Help button;
