@@ -1,5 +1,7 @@
 #include <QFile>
 #include <QSettings>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/ini/Profile.h"
