@@ -3,6 +3,7 @@
 # and depends on, without installing it.
 set -euo pipefail
 build=$1
+build_type=${2:-}
 id=org.quizzle.Quizzle
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -25,11 +26,17 @@ done
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ "$maintainer" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "the maintainer has no address: $maintainer"
 
-# The program is hardened as Debian's own: bound-now relocations, PIE.
+# A release build's program is hardened as Debian's own: bound-now
+# relocations, PIE. (A debug or sanitizer build is not.)
 dpkg-deb -x "$deb" "$out/tree"
-readelf -d "$out/tree/usr/bin/quizzle" | grep -q 'BIND_NOW' || fail "the program is not linked with -z now"
-readelf -lW "$out/tree/usr/bin/quizzle" | grep -q 'GNU_RELRO' || fail "the program is not linked with -z relro"
 readelf -h "$out/tree/usr/bin/quizzle" | grep -q 'DYN (' || fail "the program is not position independent"
+case "$build_type" in
+  Release|RelWithDebInfo|MinSizeRel)
+    readelf -d "$out/tree/usr/bin/quizzle" | grep -q 'BIND_NOW' || fail "the program is not linked with -z now"
+    readelf -lW "$out/tree/usr/bin/quizzle" | grep -q 'GNU_RELRO' || fail "the program is not linked with -z relro"
+    ;;
+  *) echo "a $build_type build: the hardening of release builds is not checked" ;;
+esac
 
 # Debian's own checker: no error. Where lintian cannot be had, the test says
 # so and counts as skipped.
