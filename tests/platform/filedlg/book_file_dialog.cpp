@@ -54,6 +54,8 @@ protected:
         ASSERT_NE(hab, 0u);
         hmq = WinCreateMsgQueue(hab, 0);
         pmtest::KeepToolkitFileDialog(true);
+        // The toolkit's dialog keeps its history; here it goes to the scratch folder.
+        pmtest::UseSettingsFolder(folder.c_str());
         Calls().clear();
         pmtest::Events().clear();
         fd = FILEDLG{};
@@ -68,6 +70,7 @@ protected:
     {
         pmtest::SetModalHandler(nullptr);
         pmtest::KeepToolkitFileDialog(false);
+        pmtest::UseSettingsFolder(nullptr);
         WinDestroyMsgQueue(hmq);
         WinTerminate(hab);
         ScratchFolder::TearDown();
