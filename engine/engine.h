@@ -23,7 +23,7 @@ void SelectQuestion();
 BOOL AnyKindSwitchedOn();
 // Message table entry that says no kind is switched on; "Next Question"
 // then draws it in the question area, and the worksheet command shows it.
-#define MSG_NO_KINDS_SWITCHED_ON 41
+#define MSG_NO_KINDS_SWITCHED_ON 61
 void DrawNoKindsMessage(HPS hps);
 // Uniform in lo ... hi; lo without a draw when hi <= lo, else exactly one draw.
 LONG RandomInRange(LONG lo, LONG hi);

@@ -53,6 +53,10 @@ struct FILEDLG {
 // shows, and FDM_HELP (mp1 and mp2 0) when Help or F1 is pressed; WM_CLOSE, or
 // WM_COMMAND with DID_CANCEL, passed on to WinDefFileDlgProc, cancels it. The
 // dialog window is destroyed before WinFileDlg returns. The program answers
-// an existing file on Save as itself: the dialog does not ask.
+// an existing file on Save as itself: the dialog does not ask. pszIType, when
+// given (code page 437), names the files of the starting pattern: with
+// "Quizzle profiles" and "*.prf" the dialog offers "Quizzle profiles (*.prf)"
+// and "All files (*)". Where the desktop has a file dialog of its own, that
+// one is shown; it has no Help button.
 HWND WinFileDlg(HWND hwndParent, HWND hwndOwner, FILEDLG* pfild);
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

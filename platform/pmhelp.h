@@ -45,5 +45,9 @@ struct HELPINIT {
 
 HWND WinCreateHelpInstance(HAB hab, HELPINIT* phinitHMInitStructure);
 BOOL WinDestroyHelpInstance(HWND hwndHelpInstance);
+// The folders WinCreateHelpInstance looks for the library in, in order, one
+// a line (UTF-8), for a message that says where it was not found; the
+// length of the text.
+ULONG WinQueryHelpLibraryPlaces(PCSZ pszHelpLibraryName, PSZ pszPlaces, ULONG cchMax);
 BOOL WinAssociateHelpInstance(HWND hwndHelpInstance, HWND hwndApp);
 HWND WinQueryHelpInstance(HWND hwndApp);

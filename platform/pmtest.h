@@ -59,6 +59,7 @@ struct ModalRequest {
     std::string text;       // message box text (UTF-8)
     std::string caption;    // message box caption or dialog title (UTF-8)
     ULONG style = 0;        // message box style
+    std::vector<std::string> buttons;  // the texts of WinMessageBox2's buttons, without "~"; empty for standard ones
     FILEDLG* fileDlg = nullptr;
 };
 // For a message box: return the MBID_ of the button pressed. For a dialog: the
@@ -97,6 +98,11 @@ void UseResources(const RESOURCES* resources);
 // gives its default and nothing is written, the toolkit's own settings
 // included. Tests and tools start from the defaults this way.
 void UseSettingsFolder(const char* folder);
+
+// With true, file dialogs on screen are Qt's own (whose widgets a test can
+// reach) even where the desktop offers its own; false (the start) gives the
+// desktop's.
+void KeepToolkitFileDialog(bool keep);
 
 // Makes the named platform call fail ("WinInitialize", "DosExitList",
 // "WinRegisterClass", "WinCreateStdWindow", "WinCreateHelpInstance",

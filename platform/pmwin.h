@@ -248,6 +248,12 @@ struct PAGESELECTNOTIFY {
 #define MIA_CHECKED 0x2000
 #define MIA_DISABLED 0x4000
 
+#define MIT_END (-1)
+
+// MM_INSERTITEM: mp1 the item (position, MIT_END for the end; style, text
+// or separator; attributes; id), mp2 its text in code page 437. The new
+// item's position, or MIT_ERROR (a pull-down, or an id already there).
+#define MM_INSERTITEM 0x0180
 #define MM_DELETEITEM 0x0182
 #define MM_QUERYITEM 0x0183
 #define MM_QUERYITEMCOUNT 0x0186
@@ -291,6 +297,25 @@ struct MENUITEM {
 #define MBID_NO 7
 #define MBID_ENTER 9
 #define MBID_ERROR 0xFFFF
+
+// A message box with buttons of the program's own texts: each button's text
+// (code page 437, "~" before the mnemonic), the id WinMessageBox2 returns
+// when it is pressed, and BS_DEFAULT for the default button. The box's icon
+// is flStyle's MB_ICON value; Escape presses the last of several buttons.
+#define MB2_MAXBUTTONS 3
+struct MB2D {
+    CHAR achText[71];
+    ULONG idButton;
+    LONG flStyle;
+};
+struct MB2INFO {
+    ULONG cb;
+    HPOINTER hIcon;
+    ULONG cButtons;
+    ULONG flStyle;
+    HWND hwndNotify;
+    MB2D mb2d[MB2_MAXBUTTONS];
+};
 
 // Dialog results of the standard buttons.
 #define DID_OK 1
@@ -384,6 +409,8 @@ MRESULT WinSendDlgItemMsg(HWND hwndDlg, ULONG idItem, ULONG msg, MPARAM mp1, MPA
 
 // Message boxes and alarms.
 ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle);
+ULONG WinMessageBox2(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow,
+                     const MB2INFO* pmb2info);
 BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 
 // Code page translation. File names are the file system's UTF-8 bytes

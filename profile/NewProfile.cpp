@@ -3,11 +3,15 @@
 #include "profile/profile.h"
 #include "shell/shell.h"
 
-void NewProfile()
+BOOL NewProfile()
 {
+    if (!AskToSaveChanges()) {
+        return FALSE;
+    }
     ResetProfile();
     CurrentFileName[0] = '\0';
     CurrentFileTarget[0] = '\0';
-    ShowTitle(MainFrame);
+    SetProfileChanged(FALSE);
     ReloadNotebookPages();
+    return TRUE;
 }

@@ -1,5 +1,7 @@
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "profile/Notebook.h"
 #include "profile/ProfileFile.h"
@@ -10,69 +12,103 @@ namespace {
 
 BOOL RunOpenDialog(FILEDLG* dialog, PSZ title, PSZ okText)
 {
+    static CHAR fileType[40];
+    WinLoadString(AnchorBlock, NULLHANDLE, STR_PROFILE_FILES, sizeof(fileType), fileType);
     dialog->cbSize = sizeof(FILEDLG);
     dialog->fl = FDS_CENTER | FDS_HELPBUTTON | FDS_OPEN_DIALOG;
     dialog->pszTitle = title;
     dialog->pszOKButton = okText;
+    dialog->pszIType = fileType;
     CHAR pattern[CCHMAXPATH];
     if (WinLoadString(AnchorBlock, NULLHANDLE, 1, sizeof(pattern), pattern) == 0) {
         ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
         return FALSE;
     }
-    // The dialog starts in the current profile's folder; without one the file
-    // dialog picks the user's documents folder for the bare pattern.
-    const char* slash = strrchr(CurrentFileName, '/');
-    const int folderLength = slash != nullptr ? static_cast<int>(slash - CurrentFileName) : 0;
-    int written = snprintf(dialog->szFullFile, sizeof(dialog->szFullFile), "%.*s/%s", folderLength, CurrentFileName,
-                           pattern);
-    if (slash == nullptr || written < 0 || static_cast<size_t>(written) >= sizeof(dialog->szFullFile)) {
+    // The dialog starts in the current profile's folder, else in the one
+    // last opened from; without either the file dialog picks the user's
+    // documents folder for the bare pattern.
+    const std::string folder = CurrentFileName[0] != '\0' ? FolderOfFile(CurrentFileName) : LastFolder("Open");
+    int written = snprintf(dialog->szFullFile, sizeof(dialog->szFullFile), "%s/%s", folder.c_str(), pattern);
+    if (folder.empty() || written < 0 || static_cast<size_t>(written) >= sizeof(dialog->szFullFile)) {
         snprintf(dialog->szFullFile, sizeof(dialog->szFullFile), "%s", pattern);
     }
-    return ShowFileDialog(dialog, 4163);
+    if (!ShowFileDialog(dialog, 4163)) {
+        return FALSE;
+    }
+    RememberFolder("Open", dialog->szFullFile);
+    return TRUE;
+}
+
+// Profiles carry their version as hundredths (2.20, 2.30); text, pictures
+// and other files almost never start with such a number.
+bool IsProfileVersion(float version)
+{
+    if (!std::isfinite(version) || version < 1.0f || version >= 100.0f) {
+        return false;
+    }
+    const double hundredths = static_cast<double>(version) * 100.0;
+    return std::fabs(hundredths - std::round(hundredths)) < 0.001;
 }
 
 }  // namespace
 
-void OpenProfile()
+BOOL OpenProfile()
 {
+    if (!AskToSaveChanges()) {
+        return FALSE;
+    }
     CHAR title[50];
     CHAR okText[50];
     if (WinLoadString(AnchorBlock, NULLHANDLE, 4, sizeof(title), title) == 0 ||
         WinLoadString(AnchorBlock, NULLHANDLE, 4, sizeof(okText), okText) == 0) {
         ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
-        return;
+        return FALSE;
     }
     FILEDLG dialog{};
     if (!RunOpenDialog(&dialog, title, okText)) {
-        return;
+        return FALSE;
     }
-    OpenProfileFile(dialog.szFullFile);
+    return OpenProfileFile(dialog.szFullFile);
 }
 
-// The file is read into a copy first, so a failed read leaves the profile as it
-// was. A short file replaces only the bytes it holds; older profiles rely on that.
-void OpenProfileFile(PCSZ fileName)
+// The file is read into a copy first, so a failed read, or a file that is
+// no profile, leaves the profile as it was. A short file replaces only the
+// bytes it holds; older profiles rely on that.
+BOOL OpenProfileFile(PCSZ fileName)
 {
     // A name the title and Save could not hold is not opened at all.
     if (strlen(fileName) >= sizeof(CurrentFileName)) {
-        ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
-        return;
+        ShowFileError(MSG_CANNOT_OPEN, fileName, ERROR_FILENAME_EXCED_RANGE);
+        return FALSE;
     }
     CHAR target[ProfilePathSize];
     HFILE file;
     ULONG action;
-    if (!ResolveProfileName(fileName, target) ||
-        DosOpen(target, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
-                OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR) {
-        ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
-        return;
+    // The name is resolved once, here: Save writes the file it names now.
+    const APIRET resolved = DosQueryPathInfo(fileName, FIL_QUERYFULLNAME, target, ProfilePathSize);
+    if (resolved != NO_ERROR) {
+        ShowFileError(MSG_CANNOT_OPEN, fileName, resolved);
+        return FALSE;
+    }
+    const APIRET opened = DosOpen(target, &file, &action, 0, FILE_NORMAL,
+                                  OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
+                                  OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr);
+    if (opened != NO_ERROR) {
+        ShowFileError(MSG_CANNOT_OPEN, fileName, opened);
+        return FALSE;
     }
     StudentProfileRecord scratch = StudentProfile;
     ULONG bytesRead = 0;
-    if (DosRead(file, &scratch, sizeof(scratch), &bytesRead) != NO_ERROR) {
-        ShowMessage(MainClient, MSG_READ_ERROR, MB_OK | MB_ICONHAND, FALSE);
+    const APIRET read = DosRead(file, &scratch, sizeof(scratch), &bytesRead);
+    if (read != NO_ERROR) {
+        ShowFileError(MSG_CANNOT_READ, fileName, read);
         DosClose(file);
-        return;
+        return FALSE;
+    }
+    DosClose(file);
+    if (bytesRead < sizeof(scratch.ProfileVersion) || !IsProfileVersion(scratch.ProfileVersion)) {
+        ShowNotAProfile(fileName);
+        return FALSE;
     }
     memcpy(&StudentProfile, &scratch, bytesRead < sizeof(scratch) ? bytesRead : sizeof(scratch));
     snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", fileName);
@@ -84,7 +120,8 @@ void OpenProfileFile(PCSZ fileName)
         ResetProfile();
     }
     ClampProfileRanges();
-    DosClose(file);
-    ShowTitle(MainFrame);
+    RememberRecentProfile(fileName);
+    SetProfileChanged(FALSE);
     ReloadNotebookPages();
+    return TRUE;
 }

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "profile/Notebook.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
@@ -27,9 +29,14 @@ MRESULT ProfileDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     case WM_COMMAND:
         WinSetPointer(HWND_DESKTOP, WaitPointer);
-        // Each loaded page stores its controls; pages never shown leave their fields alone.
+        // Each loaded page stores its controls; pages never shown leave their
+        // fields alone. The profile is changed only when a field is.
         if (SHORT1FROMMP(mp1) == DID_OK) {
+            const StudentProfileRecord before = StudentProfile;
             WinBroadcastMsg(hwnd, WM_CONTROL, MPFROMLONG(1), MPVOID(), BMSG_SEND | BMSG_DESCENDANTS);
+            if (memcmp(&before, &StudentProfile, sizeof(before)) != 0) {
+                SetProfileChanged(TRUE);
+            }
         }
         WinShowWindow(hwnd, FALSE);
         WinSetPointer(HWND_DESKTOP, ArrowPointer);

@@ -22,8 +22,8 @@ static APIRET OpenExisting(PCSZ fileName, ULONG access)
 BOOL OpenForOutput(PCSZ fileName, BOOL* newFile)
 {
     // Only an existing file is opened here, which tells a file that may not be
-    // written (message 4) from a write that fails (message 22); a new file is
-    // made only together with its bytes, so that a failed save leaves none.
+    // written from a write that fails; a new file is made only together with
+    // its bytes, so that a failed save leaves none.
     APIRET rc = OpenExisting(fileName, OPEN_ACCESS_WRITEONLY);
     *newFile = FALSE;
     if (rc == NO_ERROR) {
@@ -34,40 +34,41 @@ BOOL OpenForOutput(PCSZ fileName, BOOL* newFile)
         *newFile = TRUE;
         return TRUE;
     }
-    ShowMessage(MainClient, MSG_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
+    ShowFileError(MSG_CANNOT_SAVE, fileName, rc);
     return FALSE;
 }
 
-void SaveProfile()
+BOOL SaveProfile()
 {
     if (CurrentFileName[0] == '\0') {
-        SaveProfileAs();
-        return;
+        return SaveProfileAs();
     }
     CHAR target[ProfilePathSize];
-    if (!ResolveProfileName(CurrentFileName, target) || strcmp(target, CurrentFileTarget) != 0) {
-        ShowMessage(MainClient, MSG_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
-        return;
+    const APIRET resolved = DosQueryPathInfo(CurrentFileName, FIL_QUERYFULLNAME, target, ProfilePathSize);
+    if (resolved != NO_ERROR) {
+        ShowFileError(MSG_CANNOT_SAVE, CurrentFileName, resolved);
+        return FALSE;
+    }
+    if (strcmp(target, CurrentFileTarget) != 0) {
+        ShowNameMoved(CurrentFileName);
+        return FALSE;
     }
     BOOL newFile = FALSE;
-    if (OpenForOutput(CurrentFileTarget, &newFile)) {
-        WriteProfile(CurrentFileTarget, newFile);
-    }
+    return OpenForOutput(CurrentFileTarget, &newFile) && WriteProfile(CurrentFileName, CurrentFileTarget);
 }
 
 // The file's first 536 bytes take the record and whatever followed them
 // stays; where the file can be replaced as a whole it is never left half
 // written.
-BOOL WriteProfile(PCSZ fileName, BOOL newFile)
+BOOL WriteProfile(PCSZ fileName, PCSZ target)
 {
     StudentProfile.ProfileVersion = SavedProfileVersion;
-    const APIRET rc = DosReplaceFile(fileName, &StudentProfile, sizeof(StudentProfile));
-    if (rc == NO_ERROR) {
-        return TRUE;
+    const APIRET rc = DosReplaceFile(target, &StudentProfile, sizeof(StudentProfile));
+    if (rc != NO_ERROR) {
+        ShowFileError(MSG_CANNOT_SAVE, fileName, rc);
+        return FALSE;
     }
-    // A new file that could not even be made cannot be opened for output.
-    const bool refused = newFile && (rc == ERROR_ACCESS_DENIED || rc == ERROR_PATH_NOT_FOUND ||
-                                     rc == ERROR_FILENAME_EXCED_RANGE || rc == ERROR_OPEN_FAILED);
-    ShowMessage(MainClient, refused ? MSG_CANNOT_OPEN_OUTPUT : MSG_WRITE_ERROR, MB_OK | MB_ICONHAND, FALSE);
-    return FALSE;
+    RememberRecentProfile(fileName);
+    SetProfileChanged(FALSE);
+    return TRUE;
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "profile/ProfileFile.h"
 #include "profile/profile.h"
@@ -14,12 +15,20 @@ BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
         ShowMessage(MainClient, MSG_STRING_NOT_LOADED, MB_OK | MB_ICONHAND, TRUE);
         return FALSE;
     }
+    CHAR fileType[40] = "";
+    WinLoadString(AnchorBlock, NULLHANDLE, STR_PROFILE_FILES, sizeof(fileType), fileType);
     FILEDLG dialog{};
     dialog.cbSize = sizeof(FILEDLG);
     dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
     dialog.pszTitle = title;
     dialog.pszOKButton = okText;
-    PCSZ initial = initialName != nullptr ? initialName : CurrentFileName[0] != '\0' ? CurrentFileName : "*.prf";
+    dialog.pszIType = fileType;
+    // A new profile starts in the folder last saved in.
+    const std::string folder = LastFolder("SaveAs");
+    const std::string inFolder = folder.empty() ? std::string("*.prf") : folder + "/*.prf";
+    PCSZ initial = initialName != nullptr      ? initialName
+                   : CurrentFileName[0] != '\0' ? CurrentFileName
+                                                : inFolder.c_str();
     // A name longer than the dialog's field would be cut to another file's name.
     size_t length = strlen(initial);
     if (length >= sizeof(dialog.szFullFile)) {
@@ -30,11 +39,12 @@ BOOL RunSaveAsDialog(PCSZ initialName, PSZ chosen)
     if (!ShowFileDialog(&dialog, 4210)) {
         return FALSE;
     }
+    RememberFolder("SaveAs", dialog.szFullFile);
     snprintf(chosen, ProfilePathSize, "%s", dialog.szFullFile);
     return TRUE;
 }
 
-void SaveProfileAs()
+BOOL SaveProfileAs()
 {
     CHAR chosen[ProfilePathSize];
     CHAR target[ProfilePathSize];
@@ -42,33 +52,29 @@ void SaveProfileAs()
     BOOL newFile = FALSE;
     for (;;) {
         if (!RunSaveAsDialog(initialName, chosen)) {
-            return;
+            return FALSE;
         }
-        if (!ResolveProfileName(chosen, target)) {
-            ShowMessage(MainClient, MSG_CANNOT_OPEN_OUTPUT, MB_OK | MB_ICONHAND, FALSE);
-            return;
+        const APIRET resolved = DosQueryPathInfo(chosen, FIL_QUERYFULLNAME, target, ProfilePathSize);
+        if (resolved != NO_ERROR) {
+            ShowFileError(MSG_CANNOT_SAVE, chosen, resolved);
+            return FALSE;
         }
         if (!OpenForOutput(target, &newFile)) {
-            return;
+            return FALSE;
         }
-        if (newFile) {
+        // Cancel goes back to the dialog with the refused name, to choose another.
+        if (newFile || AskToReplace(chosen)) {
             break;
-        }
-        // A box that could not be shown counts as Cancel: nothing is overwritten unasked.
-        ULONG answer = ShowMessage(MainClient, MSG_FILE_EXISTS, MB_YESNOCANCEL | MB_ICONQUESTION, FALSE);
-        if (answer == MBID_YES) {
-            break;
-        }
-        if (answer != MBID_NO) {
-            return;
         }
         initialName = chosen;
     }
     // The name becomes current only once the file holds the profile; a failed
     // save keeps the old name and title.
-    if (WriteProfile(target, newFile)) {
-        snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", chosen);
-        snprintf(CurrentFileTarget, sizeof(CurrentFileTarget), "%s", target);
-        ShowTitle(MainFrame);
+    if (!WriteProfile(chosen, target)) {
+        return FALSE;
     }
+    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", chosen);
+    snprintf(CurrentFileTarget, sizeof(CurrentFileTarget), "%s", target);
+    ShowTitle(MainFrame);
+    return TRUE;
 }

@@ -11,6 +11,7 @@ const ACCEL MainAccelerators[] = {
     {AF_VIRTUALKEY | AF_CONTROL, VK_INSERT, CmdCopy},
     {AF_VIRTUALKEY | AF_SHIFT, VK_INSERT, CmdPaste},
     {AF_VIRTUALKEY, VK_DELETE, CmdClear},
+    {AF_CHAR | AF_CONTROL, 'q', CmdExit},
 };
 
 }  // namespace

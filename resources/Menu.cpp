@@ -7,9 +7,13 @@ namespace {
 const MENUTEMPLATEITEM FileItems[] = {
     {"~New", CmdNew, MIS_TEXT, 0, nullptr, 0},
     {"~Open...", CmdOpen, MIS_TEXT, 0, nullptr, 0},
+    // Filled from the settings at start and after every open and save.
+    {"~Recent", MenuRecent, MIS_TEXT | MIS_SUBMENU, MIA_DISABLED, nullptr, 0},
     {nullptr, 0, MIS_SEPARATOR, 0, nullptr, 0},
     {"~Save", CmdSave, MIS_TEXT, 0, nullptr, 0},
     {"Save ~as...", CmdSaveAs, MIS_TEXT, 0, nullptr, 0},
+    {nullptr, 0, MIS_SEPARATOR, 0, nullptr, 0},
+    {"E~xit\tCtrl+Q", CmdExit, MIS_TEXT, 0, nullptr, 0},
 };
 
 const MENUTEMPLATEITEM OptionsItems[] = {

@@ -14,6 +14,10 @@ constexpr USHORT CmdNew = 1100;
 constexpr USHORT CmdOpen = 1200;
 constexpr USHORT CmdSave = 1300;
 constexpr USHORT CmdSaveAs = 1400;
+// File > Recent's items, the most recent profile first, and File > Exit.
+constexpr USHORT CmdRecentFirst = 1501;
+constexpr USHORT CmdRecentLast = 1508;
+constexpr USHORT CmdExit = 1600;
 constexpr USHORT CmdTeacherAnswer = 3100;
 constexpr USHORT CmdAnswerBox = 3200;
 constexpr USHORT CmdLargeQuestions = 3300;
@@ -36,6 +40,7 @@ constexpr USHORT CmdClear = 2500;
 
 // Pull-down menus of the menu bar.
 constexpr USHORT MenuFile = 1000;
+constexpr USHORT MenuRecent = 1500;
 constexpr USHORT MenuOptions = 3000;
 constexpr USHORT MenuUtilities = 4000;
 constexpr USHORT MenuHelp = 9000;

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,11 +26,25 @@ constexpr char Usage[] =
 
 constexpr char VersionText[] =
     "Quizzle " QUIZZLE_VERSION "\n"
+    "Copyright (C) 2026 The Quizzle developers.\n"
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
 bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
+
+// A text that did not reach its reader (a closed output, a full disk) is a
+// failure the caller's script must see.
+int PrintInformation(const char* text)
+{
+    errno = 0;
+    if (fputs(text, stdout) == EOF || fflush(stdout) == EOF || ferror(stdout)) {
+        const int error = errno;
+        fprintf(stderr, "quizzle: cannot write to standard output: %s\n", error != 0 ? strerror(error) : "write error");
+        return 1;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -40,12 +55,10 @@ int ReadInformationOptions(int argc, char** argv)
             break;
         }
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
-            fputs(Usage, stdout);
-            return 0;
+            return PrintInformation(Usage);
         }
         if (strcmp(argv[i], "--version") == 0) {
-            fputs(VersionText, stdout);
-            return 0;
+            return PrintInformation(VersionText);
         }
     }
     return -1;
@@ -75,5 +88,7 @@ void OpenProfileFromCommandLine(int argc, char** argv)
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(given, error);
     const std::string name = error ? std::string(given) : absolute.lexically_normal().string();
-    OpenProfileFile(name.c_str());
+    if (AskToSaveChanges()) {
+        OpenProfileFile(name.c_str());
+    }
 }

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "calculator/calculator.h"
 #include "engine/engine.h"
 #include "profile/profile.h"
@@ -17,6 +15,7 @@ void ToggleTeacherWindow()
     TeacherShown = checked ^ MIA_CHECKED;
     WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(CmdTeacherAnswer, TRUE), MPFROM2SHORT(MIA_CHECKED, TeacherShown));
     WinShowWindow(TeacherFrame, TeacherShown != 0);
+    PrfWriteProfileInt(HINI_USERPROFILE, PRF_TEACHER, PRF_TEACHER_SHOWN, TeacherShown != 0 ? 1 : 0);
 }
 
 void ShowLargeQuestions()
@@ -63,24 +62,25 @@ void ShowProfileNotebook()
     WinSetPointer(HWND_DESKTOP, ArrowPointer);
 }
 
-// A profile opened starts a new score; a cancelled Open keeps the score.
-void OpenProfileAndScore()
-{
-    CHAR before[sizeof(CurrentFileName)];
-    std::memcpy(before, CurrentFileName, sizeof(before));
-    const StudentProfileRecord profile = StudentProfile;
-    OpenProfile();
-    if (std::memcmp(before, CurrentFileName, sizeof(before)) != 0 ||
-        std::memcmp(&profile, &StudentProfile, sizeof(profile)) != 0)
-        AnswerLineNewScore();
-}
-
 }  // namespace
 
 void RestoreLargeQuestions()
 {
     LargeQuestions = PrfQueryProfileInt(HINI_USERPROFILE, "Options", "LargeQuestions", 1) != 0 ? 1 : 0;
     ShowLargeQuestions();
+}
+
+// The teacher window is created shown, with the item checked; a choice kept
+// from an earlier run to hide it is applied before the first paint.
+void RestoreTeacherAnswer()
+{
+    if (PrfQueryProfileInt(HINI_USERPROFILE, PRF_TEACHER, PRF_TEACHER_SHOWN, 1) != 0) {
+        return;
+    }
+    TeacherShown = 0;
+    WinSendMsg(WinWindowFromID(MainFrame, FID_MENU), MM_SETITEMATTR, MPFROM2SHORT(CmdTeacherAnswer, TRUE),
+               MPFROM2SHORT(MIA_CHECKED, 0));
+    WinShowWindow(TeacherFrame, FALSE);
 }
 
 void RunCommand(USHORT command)
@@ -100,18 +100,25 @@ void RunCommand(USHORT command)
     case CmdProfile:
         ShowProfileNotebook();
         break;
+    // A profile that replaces the current one starts a new score; a
+    // cancelled command keeps it.
     case CmdNew:
-        NewProfile();
-        AnswerLineNewScore();
+        if (NewProfile())
+            AnswerLineNewScore();
         break;
     case CmdOpen:
-        OpenProfileAndScore();
+        if (OpenProfile())
+            AnswerLineNewScore();
         break;
     case CmdSave:
         SaveProfile();
         break;
     case CmdSaveAs:
         SaveProfileAs();
+        break;
+    case CmdExit:
+        // As the window's close button: the same question, the same end.
+        WinSendMsg(MainClient, WM_CLOSE, MPVOID(), MPVOID());
         break;
     case CmdTeacherAnswer:
         ToggleTeacherWindow();
@@ -139,6 +146,9 @@ void RunCommand(USHORT command)
         RunHelpCommand(command);
         break;
     default:
+        if (command >= CmdRecentFirst && command <= CmdRecentLast && OpenRecentProfile(command - CmdRecentFirst)) {
+            AnswerLineNewScore();
+        }
         break;
     }
     if (repaint) {

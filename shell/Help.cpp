@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "resources/ids.h"
 #include "shell/internal.h"
 #include "shell/shell.h"
@@ -7,6 +9,28 @@ namespace {
 // The help instance keeps pointers to these for its whole life.
 CHAR HelpWindowTitle[20];
 CHAR HelpLibraryName[20];
+
+// "Failed to load help manager.", then where the library was looked for.
+void ShowHelpLoadFailure()
+{
+    CHAR failed[50];
+    CHAR lookedFor[60];
+    if (WinLoadMessage(AnchorBlock, NULLHANDLE, MSG_HELP_LOAD_FAILED, sizeof(failed), failed) == 0 ||
+        WinLoadMessage(AnchorBlock, NULLHANDLE, MSG_HELP_LOOKED_FOR, sizeof(lookedFor), lookedFor) == 0) {
+        ShowMessage(MainFrame, MSG_HELP_LOAD_FAILED, MB_OK | MB_ICONHAND, TRUE);
+        return;
+    }
+    CHAR places[2000];
+    WinQueryHelpLibraryPlaces(HelpLibraryName, places, sizeof(places));
+    CHAR shownPlaces[sizeof(places)];
+    WinCpTranslateString(AnchorBlock, CP_UTF8, places, CP_PC437, sizeof(shownPlaces), shownPlaces);
+    CHAR where[sizeof(lookedFor) + sizeof(HelpLibraryName)];
+    snprintf(where, sizeof(where), lookedFor, HelpLibraryName);
+    CHAR text[sizeof(failed) + sizeof(where) + sizeof(shownPlaces) + 4];
+    snprintf(text, sizeof(text), "%s\n\n%s\n%s", failed, where, shownPlaces);
+    WinAlarm(HWND_DESKTOP, WA_ERROR);
+    WinMessageBox(HWND_DESKTOP, MainFrame, text, nullptr, 1001, MB_OK | MB_ICONHAND);
+}
 
 }  // namespace
 
@@ -34,7 +58,7 @@ void HelpStart()
 
     HelpInstance = WinCreateHelpInstance(AnchorBlock, &init);
     if (HelpInstance == NULLHANDLE || init.ulReturnCode != 0) {
-        ShowMessage(MainFrame, MSG_HELP_LOAD_FAILED, MB_OK | MB_ICONHAND, TRUE);
+        ShowHelpLoadFailure();
         return;
     }
     if (!WinAssociateHelpInstance(HelpInstance, MainFrame)) {

@@ -113,6 +113,14 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     case HM_QUERY_KEYS_HELP:
         return MRFROMLONG(2950);
+    case WM_CLOSE:
+        // A changed profile is never lost unasked; Cancel or a failed save
+        // keeps the program running.
+        if (AskToSaveChanges()) {
+            WinStoreWindowPos(PRF_MAIN_WINDOW, PRF_MAIN_WINDOW_POSITION, MainFrame);
+            WinPostMsg(hwnd, WM_QUIT, MPVOID(), MPVOID());
+        }
+        return MRFROMLONG(0);
     case WM_INITFAILED:
         ShowMessage(HWND_DESKTOP, MSG_INIT_FAILED, MB_OK | MB_ICONHAND, TRUE);
         WinPostMsg(hwnd, WM_CLOSE, MPVOID(), MPVOID());

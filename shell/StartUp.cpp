@@ -42,20 +42,27 @@ bool RegisterClasses()
                             CS_PARENTCLIP | CS_SYNCPAINT | CS_HITTEST | CS_SIZEREDRAW, 0);
 }
 
+// The main window is made hidden and shown once it has the place, the
+// teacher window and the menu the settings kept from the last run.
 bool CreateWindows()
 {
     ULONG mainFlags = FCF_STANDARD;
-    MainFrame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &mainFlags, MainClassName, "", WS_VISIBLE,
-                                   NULLHANDLE, 1, &MainClient);
+    MainFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &mainFlags, MainClassName, "", WS_VISIBLE, NULLHANDLE, 1,
+                                   &MainClient);
     if (MainFrame == NULLHANDLE) {
         return false;
     }
     ULONG teacherFlags = FCF_TITLEBAR | FCF_SIZEBORDER;
     TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "Teacher",
                                       WS_VISIBLE, NULLHANDLE, 1, &TeacherClient);
-    if (TeacherFrame == NULLHANDLE || CreateAnswerLine(MainClient) == NULLHANDLE)
+    if (TeacherFrame == NULLHANDLE || CreateAnswerLine(MainClient) == NULLHANDLE) {
         return false;
+    }
     RestoreLargeQuestions();
+    WinRestoreWindowPos(PRF_MAIN_WINDOW, PRF_MAIN_WINDOW_POSITION, MainFrame);
+    RestoreTeacherAnswer();
+    ShowRecentProfiles();
+    WinShowWindow(MainFrame, TRUE);
     return true;
 }
 

@@ -18,6 +18,7 @@ constexpr LONG DefaultQuestions = 20;
 constexpr USHORT SeedDigits = 10;
 
 #define MSG_FILE_EXISTS 16
+#define STR_PDF_FILES 26
 
 // The request the open dialog fills in.
 WorksheetRequest* DialogRequest = nullptr;
@@ -138,18 +139,30 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
 {
     CHAR initial[FDLG_MAXPATH];
     WorksheetFileName(title, initial, sizeof(initial));
+    // A bare name goes into the folder the last sheet went to.
+    const std::string folder = LastFolder("Worksheet");
+    if (!folder.empty() && std::strchr(initial, '/') == nullptr) {
+        CHAR inFolder[FDLG_MAXPATH];
+        const int written = std::snprintf(inFolder, sizeof(inFolder), "%s/%s", folder.c_str(), initial);
+        if (written > 0 && static_cast<size_t>(written) < sizeof(inFolder))
+            std::snprintf(initial, sizeof(initial), "%s", inFolder);
+    }
     for (;;) {
         CHAR dialogTitle[] = "Save Worksheet";
         CHAR okText[] = "Save";
+        CHAR fileType[40] = "";
+        WinLoadString(AnchorBlock, NULLHANDLE, STR_PDF_FILES, sizeof(fileType), fileType);
         FILEDLG dialog{};
         dialog.cbSize = sizeof(FILEDLG);
         dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
         dialog.pszTitle = dialogTitle;
         dialog.pszOKButton = okText;
+        dialog.pszIType = fileType;
         std::snprintf(dialog.szFullFile, sizeof(dialog.szFullFile), "%s", initial);
         if (!ShowFileDialog(&dialog, WorksheetHelpPanel))
             return FALSE;
         std::snprintf(chosen, size, "%s", dialog.szFullFile);
+        RememberFolder("Worksheet", chosen);
         AddPdfSuffix(chosen, size);
         // The name is looked at, not opened: a pipe's name would block an open.
         FILESTATUS3 status{};

@@ -8,12 +8,13 @@ MRESULT TeacherWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT ProductInformationProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 void RunCommand(USHORT command);
+void RestoreTeacherAnswer();
 void PlaceMainChildren(HWND client);
 void HelpStart();
 void HelpEnd();
 void RunHelpCommand(USHORT command);
 // Prints the text of --help or --version and gives exit code 0 when one is
-// asked for; -1 when the program is to start.
+// asked for (1 when it could not be written); -1 when the program is to start.
 int ReadInformationOptions(int argc, char** argv);
 void OpenProfileFromCommandLine(int argc, char** argv);
 // Utilities > Worksheet...: the dialog, the file dialog and the sheet.
@@ -62,6 +63,13 @@ void RestoreLargeQuestions();
 #define MSG_STRING_LOAD_FAILED 11
 #define MSG_HELP_PANEL_FAILED 13
 #define MSG_EXITLIST_FAILED 14
+#define MSG_HELP_LOOKED_FOR 15
 #define MSG_TUTORIAL 25
 
 #define WM_INITFAILED (WM_USER + 300)
+
+// Settings the shell keeps (platform/pmshl.h lists them all).
+#define PRF_TEACHER "Teacher"
+#define PRF_TEACHER_SHOWN "Shown"
+#define PRF_MAIN_WINDOW "MainWindow"
+#define PRF_MAIN_WINDOW_POSITION "Position"

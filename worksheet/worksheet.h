@@ -27,7 +27,7 @@ struct WorksheetSummary {
 #define MSG_WORKSHEET_CANNOT_OPEN_OUTPUT 4
 #define MSG_WORKSHEET_WRITE_ERROR 22
 #define MSG_WORKSHEET_NOTHING_TO_DRAW 30
-#define MSG_WORKSHEET_QUESTION_COUNT 40
+#define MSG_WORKSHEET_QUESTION_COUNT 60
 
 // Writes the worksheet to the file `path` (the file system's UTF-8 bytes).
 // 0 when it was written, else the message table entry that says why not; a

@@ -14,7 +14,8 @@ namespace {
 struct ButtonSpec {
     ULONG id;
     QMessageBox::StandardButton standard;  // NoButton: a button of our own text
-    const char* text;
+    const char* text;                      // code page 437, "~" before the mnemonic
+    QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
 };
 
 std::vector<ButtonSpec> ButtonsFor(ULONG style)
@@ -79,9 +80,9 @@ QString DefaultCaption(HWND owner, ULONG style)
     return QStringLiteral("Error");
 }
 
-}  // namespace
-
-ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle)
+// One box with the given buttons, on screen or answered by the modal handler.
+ULONG RunMessageBox(HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle,
+                    const std::vector<ButtonSpec>& specs)
 {
     const QString text = FromCp437(pszText ? pszText : "");
     const QString caption = pszCaption ? FromCp437(pszCaption) : DefaultCaption(hwndOwner, flStyle);
@@ -94,6 +95,10 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
     request.text = text.toStdString();
     request.caption = caption.toStdString();
     request.style = flStyle;
+    for (const ButtonSpec& spec : specs) {
+        request.buttons.push_back(spec.text ? FromCp437(spec.text).remove(QLatin1Char('~')).toStdString()
+                                            : std::string());
+    }
     if (const auto answer = AskModalHandler(request))
         return *answer;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -104,10 +109,11 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
     QMessageBox box(IconFor(flStyle), caption, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, ULONG>> buttons;
-    for (const ButtonSpec& kind : ButtonsFor(flStyle)) {
-        QAbstractButton* button = kind.standard != QMessageBox::NoButton
-                                      ? static_cast<QAbstractButton*>(box.addButton(kind.standard))
-                                      : box.addButton(QString::fromLatin1(kind.text), QMessageBox::AcceptRole);
+    for (const ButtonSpec& kind : specs) {
+        QAbstractButton* button =
+            kind.standard != QMessageBox::NoButton
+                ? static_cast<QAbstractButton*>(box.addButton(kind.standard))
+                : box.addButton(FromCp437(kind.text).replace(QLatin1Char('~'), QLatin1Char('&')), kind.role);
         buttons.emplace_back(button, kind.id);
     }
     const size_t defaultIndex = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;
@@ -120,6 +126,7 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
     box.show();
     RunLoopUntil([&finished] { return finished; });
 
+    // Escape or the close button leave no button clicked: the box was cancelled.
     ULONG result = MBID_ERROR;
     for (const auto& [button, id] : buttons) {
         if (box.clickedButton() == button)
@@ -127,4 +134,33 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
     }
     ArmExitList();
     return result;
+}
+
+}  // namespace
+
+ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle)
+{
+    return RunMessageBox(hwndOwner, pszText, pszCaption, idWindow, flStyle, ButtonsFor(flStyle));
+}
+
+ULONG WinMessageBox2(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, const MB2INFO* pmb2info)
+{
+    if (pmb2info == nullptr || pmb2info->cButtons == 0 || pmb2info->cButtons > MB2_MAXBUTTONS) {
+        SetLastError(PMERR_INVALID_PARAMETER);
+        return MBID_ERROR;
+    }
+    std::vector<ButtonSpec> specs;
+    for (ULONG i = 0; i < pmb2info->cButtons; i++) {
+        const MB2D& button = pmb2info->mb2d[i];
+        // The last button answers Escape, as Cancel does in the standard boxes.
+        const bool last = i + 1 == pmb2info->cButtons;
+        specs.push_back({button.idButton, QMessageBox::NoButton, button.achText,
+                         last && pmb2info->cButtons > 1 ? QMessageBox::RejectRole : QMessageBox::AcceptRole});
+    }
+    ULONG style = pmb2info->flStyle;
+    for (ULONG i = 0; i < pmb2info->cButtons; i++) {
+        if (pmb2info->mb2d[i].flStyle & BS_DEFAULT)
+            style = (style & ~(MB_DEFBUTTON2 | MB_DEFBUTTON3)) | (i == 1 ? MB_DEFBUTTON2 : i == 2 ? MB_DEFBUTTON3 : 0);
+    }
+    return RunMessageBox(hwndOwner, pszText, pszCaption, idWindow, style, specs);
 }

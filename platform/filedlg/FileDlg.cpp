@@ -3,7 +3,6 @@
 
 #include "platform/filedlg/FileDlg.h"
 #include "platform/filedlg/FileDlgWidget.h"
-#include "platform/ini/Profile.h"
 #include "platform/pmfiledlg.h"
 #include "platform/pmwin.h"
 #include "platform/testing/Testing.h"
@@ -69,7 +68,6 @@ LONG RunOnScreen(HWND hwnd, HWND owner, FILEDLG& request)
     FileDialogState* state = StateOf(hwnd);
     if (!state)
         return DID_CANCEL;
-    KeepToolkitSettingsWithTheProgram();
     auto* dialog = new FileDialogWidget(OwnerWidget(owner), request);
     state->dialog = dialog;
     dialog->helpRequested = [hwnd] { WinSendMsg(hwnd, FDM_HELP, nullptr, nullptr); };
@@ -93,7 +91,27 @@ LONG RunOnScreen(HWND hwnd, HWND owner, FILEDLG& request)
     return outcome;
 }
 
+bool& KeepToolkitDialog()
+{
+    static bool keep = false;
+    return keep;
+}
+
 }  // namespace
+
+namespace pmtest {
+
+void KeepToolkitFileDialog(bool keep)
+{
+    KeepToolkitDialog() = keep;
+}
+
+}  // namespace pmtest
+
+bool KeepsToolkitFileDialog()
+{
+    return KeepToolkitDialog();
+}
 
 HWND WinFileDlg(HWND, HWND hwndOwner, FILEDLG* pfild)
 {

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "platform/filedlg/FileDlg.h"
+#include "platform/ini/Profile.h"
 #include "platform/text/Text.h"
 #include "platform/win/Window.h"
 
@@ -46,10 +47,22 @@ QString DefaultDialogFolder()
     return QDir::homePath();
 }
 
-FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request) : QFileDialog(parent)
+// The toolkit's dialog reads and keeps its history as it is made and
+// destroyed; it goes with the program's settings.
+static QWidget* KeepingSettingsWithTheProgram(QWidget* parent)
+{
+    KeepToolkitSettingsWithTheProgram();
+    return parent;
+}
+
+FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request)
+    : QFileDialog(KeepingSettingsWithTheProgram(parent))
 {
     const bool save = (request.fl & FDS_SAVEAS_DIALOG) != 0;
-    setOption(QFileDialog::DontUseNativeDialog, true);
+    // The desktop's own dialog where it offers one (it has no Help button;
+    // F1 and the help index still lead to the panel). Tests keep Qt's, whose
+    // widgets they can reach.
+    setOption(QFileDialog::DontUseNativeDialog, KeepsToolkitFileDialog());
     // The program asks its own question about an existing file.
     setOption(QFileDialog::DontConfirmOverwrite, true);
     setIconProvider(&icons_);
@@ -63,7 +76,10 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request) : QF
     const FileDialogStart start = ParseInitialFileName(request.szFullFile, sizeof request.szFullFile, DefaultDialogFolder());
     setDirectory(start.directory);
     if (!start.filter.isEmpty()) {
-        setNameFilters({start.filter, QStringLiteral("*")});
+        // The request's type names its files: "Quizzle profiles (*.prf)".
+        const QString type = request.pszIType && *request.pszIType ? FromCp437(request.pszIType) : QString();
+        setNameFilters({type.isEmpty() ? start.filter : type + QStringLiteral(" (") + start.filter + QLatin1Char(')'),
+                        tr("All files (*)")});
         // "anna" is saved as "anna.prf" when the filter is "*.prf".
         if (save && start.filter.startsWith(QLatin1String("*.")) && start.filter.indexOf(QLatin1Char('*'), 1) < 0 &&
             !start.filter.contains(QLatin1Char('?')))

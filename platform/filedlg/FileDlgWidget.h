@@ -1,6 +1,6 @@
 #pragma once
-// The file dialog on screen: Qt's own (not the desktop's) dialog, so that it
-// can carry a Help button.
+// The file dialog on screen: the desktop's own where it has one, else Qt's,
+// which carries the Help button.
 
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -16,6 +16,10 @@ public:
     QIcon icon(const QFileInfo& info) const override;
     QString type(const QFileInfo& info) const override;
 };
+
+// Whether Qt's own dialog is used even where the desktop offers one
+// (pmtest::KeepToolkitFileDialog).
+bool KeepsToolkitFileDialog();
 
 // Where a dialog without a folder of its own starts: the user's documents
 // folder, else the home folder.

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/help/Help.h"
@@ -19,24 +22,40 @@ constexpr char InstanceClass[] = "HelpManagerInstance";
 // Far beyond any real library; stops a stray huge file from being read whole.
 constexpr qint64 MaxLibraryBytes = 64 * 1024 * 1024;
 
-// A relative name is looked for beside the program, where the build tree
-// keeps the library, and else in ../share/quizzle/, where an installed
-// program finds it; an absolute name is taken as it is.
-QString LibraryPath(const char* name)
+// The folders a relative library name is looked for in, in order: beside
+// the program, where the build tree keeps it; ../share/quizzle/, where an
+// installed program finds it wherever the tree was moved; and quizzle/ in
+// the desktop's data folders ($XDG_DATA_HOME, $XDG_DATA_DIRS: /usr/local/share,
+// /usr/share), for a program started from elsewhere.
+QStringList LibraryFolders()
 {
-    const QString file = QFile::decodeName(name);
-    if (QFileInfo(file).isAbsolute())
-        return file;
     QString dir;
     if (QCoreApplication::instance())
         dir = QCoreApplication::applicationDirPath();
     else
         dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
-    const QString beside = QDir(dir).filePath(file);
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed = QDir::cleanPath(QDir(dir).filePath(QStringLiteral("../share/quizzle/") + file));
-    return QFileInfo::exists(installed) ? installed : beside;
+    QStringList folders{dir, QDir::cleanPath(QDir(dir).filePath(QStringLiteral("../share/quizzle")))};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString folder = QDir::cleanPath(QDir(data).filePath(QStringLiteral("quizzle")));
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
+}
+
+// An absolute name is taken as it is; a relative one is the first found in
+// LibraryFolders, or empty.
+QString LibraryPath(const char* name)
+{
+    const QString file = QFile::decodeName(name);
+    if (QFileInfo(file).isAbsolute())
+        return file;
+    for (const QString& folder : LibraryFolders()) {
+        const QString path = QDir(folder).filePath(file);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
 }
 
 bool ReadLibraryFile(const QString& path, help::Library& library)
@@ -171,6 +190,19 @@ HWND WinCreateHelpInstance(HAB hab, HELPINIT* phinitHMInitStructure)
     help::AddInstance(std::move(instance));
     init->ulReturnCode = 0;
     return hwnd;
+}
+
+ULONG WinQueryHelpLibraryPlaces(PCSZ pszHelpLibraryName, PSZ pszPlaces, ULONG cchMax)
+{
+    if (!pszPlaces || cchMax == 0)
+        return 0;
+    const QString file = QFile::decodeName(pszHelpLibraryName ? pszHelpLibraryName : "");
+    const QStringList places = QFileInfo(file).isAbsolute() ? QStringList{QFileInfo(file).path()} : LibraryFolders();
+    const QByteArray text = QFile::encodeName(places.join(QLatin1Char('\n')));
+    const ULONG length = std::min<ULONG>(static_cast<ULONG>(text.size()), cchMax - 1);
+    memcpy(pszPlaces, text.constData(), length);
+    pszPlaces[length] = '\0';
+    return length;
 }
 
 BOOL WinDestroyHelpInstance(HWND hwndHelpInstance)

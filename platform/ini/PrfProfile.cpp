@@ -1,4 +1,7 @@
+#include <QFile>
 #include <QSettings>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/ini/Profile.h"
@@ -21,10 +24,11 @@ std::unique_ptr<QSettings> OpenProfile(HINI hini, PCSZ app)
     return settings;
 }
 
-// A damaged or unreadable file holds nothing the program can trust.
+// A damaged file holds nothing the program can trust. (A file that cannot
+// be read holds nothing anyway; one that cannot be written still reads.)
 bool Readable(const QSettings& settings)
 {
-    return settings.status() == QSettings::NoError;
+    return settings.status() != QSettings::FormatError;
 }
 
 }  // namespace
@@ -63,6 +67,20 @@ BOOL PrfWriteProfileString(HINI hini, PCSZ pszApp, PCSZ pszKey, PCSZ pszData)
     std::unique_ptr<QSettings> settings = OpenProfile(hini, pszApp);
     if (!settings)
         return FALSE;
+    // A damaged file reads as holding nothing, so the first write starts it afresh.
+    if (settings->status() == QSettings::FormatError) {
+        const QString file = settings->fileName();
+        settings.reset();
+        QFile::remove(file);
+        settings = OpenProfile(hini, pszApp);
+        if (!settings)
+            return FALSE;
+    }
+    // The toolkit keeps a change that could not be written for the next
+    // reader of the file; put back what the file holds, so no one sees it.
+    QVariantMap before;
+    for (const QString& key : settings->childKeys())
+        before.insert(key, settings->value(key));
     if (pszKey == nullptr) {
         settings->remove(QString());
     } else if (pszData == nullptr) {
@@ -70,8 +88,14 @@ BOOL PrfWriteProfileString(HINI hini, PCSZ pszApp, PCSZ pszKey, PCSZ pszData)
     } else {
         settings->setValue(QString::fromUtf8(pszKey), QString::fromUtf8(pszData));
     }
+    // Writing also reads the file again; only a refused write is a failure.
     settings->sync();
-    return settings->status() == QSettings::NoError ? TRUE : FALSE;
+    if (settings->status() != QSettings::AccessError)
+        return TRUE;
+    settings->remove(QString());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        settings->setValue(it.key(), it.value());
+    return FALSE;
 }
 
 LONG PrfQueryProfileInt(HINI hini, PCSZ pszApp, PCSZ pszKey, LONG sDefault)

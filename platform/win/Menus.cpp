@@ -115,7 +115,8 @@ HWND NewMenuWindow(HWND parent, USHORT id, HWND frame, bool system)
     return w.handle;
 }
 
-void AddItem(HWND menu, const MENUTEMPLATEITEM& item, HWND frame, bool system);
+// Appends the item, or inserts it before `position` when that is an item's.
+void AddItem(HWND menu, const MENUTEMPLATEITEM& item, HWND frame, bool system, size_t position = SIZE_MAX);
 
 void AddItems(HWND menu, const MENUTEMPLATEITEM* items, ULONG count, HWND frame, bool system)
 {
@@ -123,7 +124,7 @@ void AddItems(HWND menu, const MENUTEMPLATEITEM* items, ULONG count, HWND frame,
         AddItem(menu, items[i], frame, system);
 }
 
-void AddItem(HWND menu, const MENUTEMPLATEITEM& item, HWND frame, bool system)
+void AddItem(HWND menu, const MENUTEMPLATEITEM& item, HWND frame, bool system, size_t position)
 {
     MenuData* data = DataOf(menu);
     QWidget* container = data ? Container(*data) : nullptr;
@@ -157,10 +158,16 @@ void AddItem(HWND menu, const MENUTEMPLATEITEM& item, HWND frame, bool system)
         const USHORT id = item.id;
         QObject::connect(entry.action.data(), &QAction::triggered, [menu, id] { Chosen(menu, id); });
     }
-    container->addAction(entry.action);
     data = DataOf(menu);
-    data->items.push_back(std::move(entry));
-    ShowAttributes(data->items.back());
+    if (position < data->items.size()) {
+        container->insertAction(data->items[position].action, entry.action);
+        data->items.insert(data->items.begin() + static_cast<std::ptrdiff_t>(position), std::move(entry));
+    } else {
+        position = data->items.size();
+        container->addAction(entry.action);
+        data->items.push_back(std::move(entry));
+    }
+    ShowAttributes(data->items[position]);
 }
 
 struct Found {
@@ -242,6 +249,18 @@ MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         if (position < 0 || static_cast<size_t>(position) >= data->items.size())
             return MRFROMSHORT(static_cast<USHORT>(MIT_ERROR));
         return MRFROMSHORT(data->items[static_cast<size_t>(position)].id);
+    }
+    case MM_INSERTITEM: {
+        const auto* item = static_cast<const MENUITEM*>(PVOIDFROMMP(mp1));
+        // Text items and separators only; pull-downs come from templates.
+        if (!item || (item->afStyle & MIS_SUBMENU) || FindItem(hwnd, item->id, false).menu)
+            return MRFROMSHORT(static_cast<USHORT>(MIT_ERROR));
+        const size_t count = data->items.size();
+        const size_t position = item->iPosition < 0 ? count : std::min(static_cast<size_t>(item->iPosition), count);
+        const MENUTEMPLATEITEM entry{static_cast<PCSZ>(PVOIDFROMMP(mp2)), item->id, item->afStyle,
+                                     item->afAttribute, nullptr, 0};
+        AddItem(hwnd, entry, data->frame, data->system, position);
+        return MRFROMSHORT(static_cast<USHORT>(position));
     }
     case MM_DELETEITEM: {
         const Found found = FindItem(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);

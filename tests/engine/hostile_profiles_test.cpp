@@ -3,6 +3,7 @@
 // fraction kinds still show exact answers. Kinds are taken from the table, so
 // a drawer is covered as soon as it has its row.
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -79,7 +80,14 @@ protected:
             out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
         }
         Command(1200);
-        ASSERT_STREQ(CurrentFileName, path.c_str());
+        // A version that is no number is no profile: Open refuses the file
+        // and keeps the defaults, so only the unclamped reading paints it.
+        float version = 0;
+        std::memcpy(&version, image.data(), sizeof(version));
+        if (std::isfinite(version))
+            ASSERT_STREQ(CurrentFileName, path.c_str());
+        else
+            ASSERT_STREQ(CurrentFileName, "");
         if (reading == Reading::Unclamped)
             std::memcpy(&StudentProfile, image.data(), image.size());
     }

@@ -14,8 +14,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 files=(bin/quizzle share/quizzle/Quizzle.HLP share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-       share/mime/packages/$id.xml share/man/man1/quizzle.1 share/icons/hicolor/scalable/apps/$id.svg
-       share/doc/quizzle/LICENSE)
+       share/mime/packages/$id.xml share/man/man1/quizzle.1.gz share/icons/hicolor/scalable/apps/$id.svg
+       share/doc/quizzle/LICENSE share/doc/quizzle/copyright share/doc/quizzle/changelog.Debian.gz)
 for f in "${files[@]}"; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
@@ -33,7 +33,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/n
 grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo names another desktop entry"
-warnings=$(groff -man -ww -z "$prefix/share/man/man1/quizzle.1" 2>&1)
+warnings=$(zcat "$prefix/share/man/man1/quizzle.1.gz" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "the man page: $warnings"
 
 update-mime-database "$prefix/share/mime" || fail "update-mime-database"

@@ -93,6 +93,15 @@ public:
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // The title with `path` current and unchanged: its name without the folder and the .prf.
+    static std::string TitleOf(const std::string& path)
+    {
+        std::string name = std::filesystem::path(path).filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".prf") == 0)
+            name.resize(name.size() - 4);
+        return "Quizzle - " + name;
+    }
+
     static std::string Title()
     {
         CHAR title[ProfilePathSize + 100] = "";

@@ -37,6 +37,8 @@ protected:
     std::string titleBefore;
 };
 
+// Each row's message names the file and the cause; "{folder}" stands for
+// the test's folder.
 struct OpenFailure {
     const char* name;
     const char* message;
@@ -45,29 +47,50 @@ struct OpenFailure {
 };
 
 const OpenFailure OpenFailures[] = {
-    {"MissingFile", "Cannot open input file.", false, [](BadInputTest& t) { return t.Path("missing.prf"); }},
-    {"Folder", "Cannot open input file.", false,
+    {"MissingFile", "Cannot open missing.prf: there is no such file in {folder}.", false,
+     [](BadInputTest& t) { return t.Path("missing.prf"); }},
+    {"Folder", "Cannot open folder.prf: it is a folder.", false,
      [](BadInputTest& t) {
          std::string path = t.Path("folder.prf");
          mkdir(path.c_str(), 0700);
          return path;
      }},
-    {"MissingFolder", "Cannot open input file.", false, [](BadInputTest& t) { return t.Path("none/x.prf"); }},
-    {"UnreadableFile", "Cannot open input file.", true,
+    {"MissingFolder", "Cannot open x.prf: the folder {folder}/none does not exist.", false,
+     [](BadInputTest& t) { return t.Path("none/x.prf"); }},
+    {"Fifo", "Cannot open pipe.prf: it is not a regular file.", false,
+     [](BadInputTest& t) {
+         std::string path = t.Path("pipe.prf");
+         mkfifo(path.c_str(), 0600);
+         return path;
+     }},
+    {"UnreadableFile", "Cannot open locked.prf: you have no permission to read it.", true,
      [](BadInputTest& t) {
          std::string path = t.Path("locked.prf");
          t.WriteFile(path, ValidProfileImage());
          chmod(path.c_str(), 0);
          return path;
      }},
-    {"OpenRefused", "Cannot open input file.", false,
+    {"OpenRefused", "Cannot open refused.prf: the system reported error 110.", false,
      [](BadInputTest& t) {
          std::string path = t.Path("refused.prf");
          t.WriteFile(path, ValidProfileImage());
          pmtest::FailCall("DosOpen", 1);
          return path;
      }},
-    {"ReadFails", "Error reading file.", false,
+    {"NotAProfile", "anna.txt is not a Quizzle profile.", false,
+     [](BadInputTest& t) {
+         std::string path = t.Path("anna.txt");
+         const std::string text = "Anna's marks: 7, 9, 10\n";
+         t.WriteFile(path, Bytes(text.begin(), text.end()));
+         return path;
+     }},
+    {"EmptyFile", "empty.prf is not a Quizzle profile.", false,
+     [](BadInputTest& t) {
+         std::string path = t.Path("empty.prf");
+         t.WriteFile(path, {});
+         return path;
+     }},
+    {"ReadFails", "Cannot read unreadable.prf: the disk reported an error.", false,
      [](BadInputTest& t) {
          std::string path = t.Path("unreadable.prf");
          Bytes image = ValidProfileImage();
@@ -88,7 +111,10 @@ TEST_P(OpenFailureTest, ShowsItsMessageAndKeepsEverything)
     }
     ChooseFile(failure.prepare(*this));
     OpenProfile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{failure.message});
+    std::string message = failure.message;
+    if (const size_t at = message.find("{folder}"); at != std::string::npos)
+        message.replace(at, 8, folder);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{message});
     EXPECT_FALSE(HasEvent("alarm WA_ERROR"));
     ExpectNothingLost();
 
@@ -104,18 +130,6 @@ TEST_P(OpenFailureTest, ShowsItsMessageAndKeepsEverything)
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest, ::testing::ValuesIn(OpenFailures),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(BadInputTest, AnEmptyFileBecomesCurrentAndChangesNoByte)
-{
-    std::string path = Path("empty.prf");
-    WriteFile(path, {});
-    ChooseFile(path);
-    OpenProfile();
-    EXPECT_TRUE(MessageTexts().empty());
-    EXPECT_EQ(ProfileBytes(), before);
-    EXPECT_STREQ(CurrentFileName, path.c_str());
-    EXPECT_EQ(Title(), "Quizzle - " + path);
-}
 
 TEST_F(BadInputTest, A100ByteFileReplacesTheFirst100BytesOnly)
 {
@@ -292,7 +306,8 @@ TEST_F(BadInputTest, SaveAsIntoAReadOnlyFolderShowsMessage4)
     ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
     ChooseFile(locked + "/new.prf");
     SaveProfileAs();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Cannot save new.prf: you have no permission to write in " + locked + "."});
     EXPECT_FALSE(std::filesystem::exists(locked + "/new.prf"));
     ExpectNothingLost();
 }
@@ -306,7 +321,7 @@ TEST_F(BadInputTest, SaveAsOverAFileRefusedAtOpeningShowsMessage4)
     pmtest::FailCall("DosOpen", 1);
     ChooseFile(Path("other.prf"));
     SaveProfileAs();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save other.prf: the system reported error 110."});
     EXPECT_EQ(ReadFile(Path("other.prf")), other);
     ExpectNothingLost();
 }
@@ -315,7 +330,8 @@ TEST_F(BadInputTest, SaveAsIntoAMissingFolderShowsMessage4)
 {
     ChooseFile(Path("no-such-folder/new.prf"));
     SaveProfileAs();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Cannot save new.prf: the folder " + Path("no-such-folder") + " does not exist."});
     ExpectNothingLost();
 }
 
@@ -325,7 +341,7 @@ TEST_F(BadInputTest, SaveAsOntoAFolderShowsMessage4)
     ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
     ChooseFile(path);
     SaveProfileAs();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save a-folder: it is a folder."});
     EXPECT_TRUE(std::filesystem::is_directory(path));
     ExpectNothingLost();
 }
@@ -338,7 +354,7 @@ TEST_F(BadInputTest, SaveOverAReadOnlyFileShowsMessage4AndLeavesIt)
     Bytes onDisk = ReadFile(previous);
     ASSERT_EQ(chmod(previous.c_str(), 0444), 0);
     SaveProfile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save previous.prf: you have no permission to write it."});
     EXPECT_EQ(ReadFile(previous), onDisk);
 }
 
@@ -347,17 +363,17 @@ TEST_F(BadInputTest, SaveRefusedAtOpeningShowsMessage4AndLeavesTheFile)
     Bytes onDisk = ReadFile(previous);
     pmtest::FailCall("DosOpen", 1);
     SaveProfile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open output file."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save previous.prf: the system reported error 110."});
     EXPECT_EQ(ReadFile(previous), onDisk);
     EXPECT_STREQ(CurrentFileName, previous.c_str());
 }
 
-TEST_F(BadInputTest, AFullDiskShowsMessage22AndLeavesTheOldFileWhole)
+TEST_F(BadInputTest, AFailedWriteSaysSoAndLeavesTheOldFileWhole)
 {
     Bytes onDisk = ReadFile(previous);
     pmtest::FailCall("DosReplaceFile", 1);
     SaveProfile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error writing file."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save previous.prf: the disk reported an error."});
     EXPECT_EQ(ReadFile(previous), onDisk);
     EXPECT_STREQ(CurrentFileName, previous.c_str());
     // Nothing is left behind beside it.

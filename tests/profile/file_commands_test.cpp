@@ -29,7 +29,7 @@ TEST_F(ProfileTest, SaveAsANewFileWritesExactly536BytesStartingWithVersion23)
     EXPECT_EQ(Leading(file, 4), Version23);
     EXPECT_EQ(file, ProfileBytes());
     EXPECT_STREQ(CurrentFileName, path.c_str());
-    EXPECT_EQ(Title(), "Quizzle - " + path);
+    EXPECT_EQ(Title(), TitleOf(path));
     EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -54,7 +54,7 @@ TEST_F(ProfileTest, SaveThenOpenGivesTheSame536Bytes)
     OpenProfile();
     EXPECT_EQ(ProfileBytes(), saved);
     EXPECT_STREQ(CurrentFileName, path.c_str());
-    EXPECT_EQ(Title(), "Quizzle - " + path);
+    EXPECT_EQ(Title(), TitleOf(path));
 }
 
 TEST_F(ProfileTest, ReservedBytesAt290To361SurviveOpenThenSave)
@@ -147,7 +147,7 @@ TEST_F(ProfileTest, AFileOfVersion21IsRejectedResetAndStaysCurrent)
     EXPECT_EQ(StudentProfile.Flag703, 1);
     EXPECT_EQ(StudentProfile.IntAddMaxA, 9);
     EXPECT_STREQ(CurrentFileName, path.c_str());
-    EXPECT_EQ(Title(), "Quizzle - " + path);
+    EXPECT_EQ(Title(), TitleOf(path));
 
     // The next Save writes the defaults into that file.
     SaveProfile();
@@ -157,19 +157,25 @@ TEST_F(ProfileTest, AFileOfVersion21IsRejectedResetAndStaysCurrent)
 }
 
 // The oldest accepted version is 2.2 in double precision; the float 2.2 lies just above it.
+// A number that is no version at all marks a file that is no profile: it is
+// refused and does not become current.
 struct VersionCase {
     const char* name;
     float version;
     bool accepted;
+    bool isProfile;
 };
 
 const VersionCase VersionCases[] = {
-    {"Version22", 2.2f, true},
-    {"Version219", 2.19f, false},
-    {"Version23", 2.3f, true},
-    {"Version5", 5.0f, true},
-    {"Zero", 0.0f, false},
-    {"Negative", -3.0f, false},
+    {"Version22", 2.2f, true, true},
+    {"Version219", 2.19f, false, true},
+    {"Version23", 2.3f, true, true},
+    {"Version5", 5.0f, true, true},
+    {"Version1", 1.0f, false, true},
+    {"Zero", 0.0f, false, false},
+    {"Negative", -3.0f, false, false},
+    {"Thousand", 1000.0f, false, false},
+    {"NoHundredths", 2.345f, false, false},
 };
 
 class VersionTest : public ProfileTest, public ::testing::WithParamInterface<VersionCase> {};
@@ -186,20 +192,23 @@ TEST_P(VersionTest, OpenAcceptsOrResets)
     OpenProfile();
     EXPECT_EQ(StudentProfile.Flag902, c.accepted ? 1 : 0);
     EXPECT_EQ(RequestsOf(pmtest::ModalRequest::MessageBox).size(), c.accepted ? 0u : 1u);
-    EXPECT_STREQ(CurrentFileName, path.c_str());
+    EXPECT_STREQ(CurrentFileName, c.isProfile ? path.c_str() : "");
+    if (!c.isProfile) {
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"version.prf is not a Quizzle profile."});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, VersionTest, ::testing::ValuesIn(VersionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProfileTest, SaveAsAnsweredNoShowsTheDialogAgainWithThatName)
+TEST_F(ProfileTest, SaveAsAnsweredCancelShowsTheDialogAgainWithThatName)
 {
     std::string taken = Path("taken.prf");
     std::string fresh = Path("fresh.prf");
     Bytes before(536, 0x11);
     WriteFile(taken, before);
     ChooseFile(taken);
-    AnswerBox(MBID_NO);
+    AnswerBox(MBID_CANCEL);
     ChooseFile(fresh);
     SaveProfileAs();
 
@@ -208,20 +217,21 @@ TEST_F(ProfileTest, SaveAsAnsweredNoShowsTheDialogAgainWithThatName)
     EXPECT_EQ(fileDialogs[1].initialName, taken);
     auto boxes = RequestsOf(pmtest::ModalRequest::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0]->text, "The file exists.  Do you want to overwrite it?");
-    EXPECT_EQ(boxes[0]->style, static_cast<ULONG>(MB_YESNOCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(boxes[0]->text, "taken.prf already exists in " + folder + ". Do you want to replace it?");
+    EXPECT_EQ(boxes[0]->style, static_cast<ULONG>(MB_ICONQUESTION));
+    EXPECT_EQ(boxes[0]->buttons, (std::vector<std::string>{"Replace", "Cancel"}));
     EXPECT_EQ(ReadFile(taken), before);
     EXPECT_EQ(ReadFile(fresh), ProfileBytes());
     EXPECT_STREQ(CurrentFileName, fresh.c_str());
 }
 
-TEST_F(ProfileTest, SaveAsAnsweredNoThenCancelledWritesNothing)
+TEST_F(ProfileTest, SaveAsAnsweredCancelThenCancelledWritesNothing)
 {
     std::string taken = Path("taken.prf");
     Bytes before(536, 0x11);
     WriteFile(taken, before);
     ChooseFile(taken);
-    AnswerBox(MBID_NO);
+    AnswerBox(MBID_CANCEL);
     CancelFileDialog();
     SaveProfileAs();
     EXPECT_EQ(ReadFile(taken), before);
@@ -243,7 +253,7 @@ TEST_F(ProfileTest, SaveAsAnsweredCancelKeepsTheCurrentFileForTheNextSave)
     SaveProfileAs();
     EXPECT_EQ(ReadFile(taken), before);
     EXPECT_STREQ(CurrentFileName, current.c_str());
-    EXPECT_EQ(Title(), "Quizzle - " + current);
+    EXPECT_EQ(Title(), TitleOf(current));
 
     StudentProfile.Flag401 = 1;
     SaveProfile();
@@ -364,7 +374,7 @@ TEST_F(ProfileTest, TitleShowsALongPathWhole)
     path += "/student.prf";
     ChooseFile(path);
     SaveProfileAs();
-    EXPECT_EQ(Title(), "Quizzle - " + path);
+    EXPECT_EQ(Title(), TitleOf(path));
     EXPECT_EQ(ReadFile(path).size(), 536u);
 }
 
@@ -392,8 +402,8 @@ TEST_F(ProfileTest, TitleShowsAccentedNamesAsTheFileSystemSpellsThem)
     SaveProfileAs();
     EXPECT_EQ(ReadFile(path).size(), 536u);
     EXPECT_STREQ(CurrentFileName, path.c_str());
-    EXPECT_EQ(Title(), "Quizzle - " + path);
-    EXPECT_EQ(QGuiTitle(), QString::fromUtf8("Quizzle - " + path));
+    EXPECT_EQ(Title(), TitleOf(path));
+    EXPECT_EQ(QGuiTitle(), QString::fromUtf8(TitleOf(path)));
 }
 
 TEST_F(ProfileTest, TitleShowsBytesThatAreNoCharacterAsReplacementCharacters)
@@ -402,8 +412,8 @@ TEST_F(ProfileTest, TitleShowsBytesThatAreNoCharacterAsReplacementCharacters)
     ChooseFile(path);
     SaveProfileAs();
     EXPECT_EQ(ReadFile(path).size(), 536u);
-    EXPECT_EQ(Title(), "Quizzle - " + path);
-    EXPECT_EQ(QGuiTitle(), QString::fromUtf8("Quizzle - " + folder + "/bad\xEF\xBF\xBD\xEF\xBF\xBDname.prf"));
+    EXPECT_EQ(Title(), TitleOf(path));
+    EXPECT_EQ(QGuiTitle(), QString::fromUtf8("Quizzle - bad\xEF\xBF\xBD\xEF\xBF\xBDname"));
 }
 
 // The file-exists question takes the title as its caption, spelled the same.
@@ -417,7 +427,7 @@ TEST_F(ProfileTest, AMessageBoxCaptionShowsTheUnicodeName)
     SaveProfileAs();
     const std::vector<const pmtest::ModalRequest*> boxes = RequestsOf(pmtest::ModalRequest::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0]->caption, "Quizzle - " + path);
+    EXPECT_EQ(boxes[0]->caption, TitleOf(path));
 }
 
 TEST_F(ProfileTest, TheNewStudentTitleKeepsItsOwnTexts)

@@ -340,6 +340,7 @@ TEST_F(NotebookTest, NewWhileShownShowsTheDefaultsAndOkKeepsThem)
     Press(DID_OK);
     ASSERT_EQ(StudentProfile.IntAddMaxA, 55);
     OpenNotebook();
+    AnswerBox(MBID_NO);  // the change is discarded
     NewProfile();
     EXPECT_EQ(SpinValue(integerAdd, 1501), StudentProfile.IntAddMaxA);
     Press(DID_OK);
@@ -365,6 +366,7 @@ TEST_F(NotebookTest, ReopeningAfterNewShowsTheDefaultsOnEveryPageShownBefore)
     }
     Press(DID_OK);
     ASSERT_EQ(StudentProfile.IntAddMaxA, 10000);
+    AnswerBox(MBID_NO);
     NewProfile();
     OpenNotebook();
 

@@ -9,7 +9,11 @@
 
 namespace {
 
-const char WriteError[] = "Error writing file.";
+// A write beyond the file size limit fails as a full disk does.
+std::string DiskFull(const std::string& name)
+{
+    return "Cannot save " + name + ": the disk is full.";
+}
 
 struct stat StatOf(const std::string& path)
 {
@@ -67,7 +71,7 @@ protected:
 // Beyond the limit the write fails instead of ending the program: message
 // 22, the old bytes stay and no temporary file is left, however often it is
 // tried.
-TEST_F(SaveFaultTest, SaveUnderAFileSizeLimitShowsMessage22AndKeepsTheFile)
+TEST_F(SaveFaultTest, SaveUnderAFileSizeLimitSaysTheDiskIsFullAndKeepsTheFile)
 {
     const std::string path = CurrentFile(Path("limit.prf"));
     const Bytes before = ReadFile(path);
@@ -75,7 +79,7 @@ TEST_F(SaveFaultTest, SaveUnderAFileSizeLimitShowsMessage22AndKeepsTheFile)
         SaveProfile();
         SaveProfile();
         const std::vector<std::string> texts = MessageTexts();
-        return texts == std::vector<std::string>{WriteError, WriteError} ? 0 : 1;
+        return texts == std::vector<std::string>{DiskFull("limit.prf"), DiskFull("limit.prf")} ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadFile(path), before);
@@ -91,7 +95,7 @@ TEST_F(SaveFaultTest, SaveAsOfANewFileUnderAFileSizeLimitLeavesNoFileAndKeepsThe
         ChooseFile(path);
         SaveProfileAs();
         const bool kept = std::string(CurrentFileName) == old && Title() == title;
-        return MessageTexts() == std::vector<std::string>{WriteError} && kept ? 0 : 1;
+        return MessageTexts() == std::vector<std::string>{DiskFull("new.prf")} && kept ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -108,7 +112,7 @@ TEST_F(SaveFaultTest, SaveAsIntoAFullFileSystemLeavesNoNewFile)
     pmtest::FailCall("DosReplaceFile", 1);
     ChooseFile(path);
     SaveProfileAs();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{WriteError});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save new.prf: the disk reported an error."});
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(EntriesIn(folder), 1u);
     EXPECT_STREQ(CurrentFileName, old.c_str());

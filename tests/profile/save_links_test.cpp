@@ -10,8 +10,11 @@
 
 namespace {
 
-const char CannotOpenOutput[] = "Cannot open output file.";
-const char CannotOpenInput[] = "Cannot open input file.";
+// What Save says when the current name leads elsewhere now.
+std::string NameMoved(const std::string& name)
+{
+    return "Cannot save " + name + ": its name now leads to another file than the one opened.";
+}
 constexpr uid_t Nobody = 65534;
 
 class SaveLinksTest : public ProfileTest {
@@ -44,7 +47,7 @@ TEST_F(SaveLinksTest, ALinkSwappedInAfterOpenIsNotWrittenThrough)
     std::filesystem::remove(path);
     std::filesystem::create_symlink(other, path);
     SaveProfile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{CannotOpenOutput});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{NameMoved("mine.prf")});
     EXPECT_EQ(ReadFile(other), Bytes(600, 0x6F));
     EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
@@ -66,7 +69,7 @@ TEST_F(SaveLinksTest, ALinkOpenedAsSuchIsSavedThroughWhileItStillPointsThere)
     std::filesystem::remove(link);
     std::filesystem::create_symlink(other, link);
     SaveProfile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{CannotOpenOutput});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{NameMoved("link.prf")});
     EXPECT_EQ(ReadFile(other), Bytes(600, 0x6F));
 }
 
@@ -79,7 +82,7 @@ TEST_F(SaveLinksTest, SaveAsOverALinkWritesItsTargetAndKeepsTheLink)
     ChooseFile(link);
     AnswerBox(MBID_YES);
     SaveProfileAs();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The file exists.  Do you want to overwrite it?"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"link.prf already exists in " + folder + ". Do you want to replace it?"});
     EXPECT_EQ(ReadFile(real), ProfileBytes());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_STREQ(CurrentFileName, link.c_str());
@@ -111,7 +114,7 @@ TEST_F(SharedFolderLinkTest, SaveAsRefusesIt)
     ChooseFile(link);
     AnswerBox(MBID_YES);
     SaveProfileAs();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{CannotOpenOutput});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save planted.prf: you have no permission to write it."});
     EXPECT_EQ(ReadFile(victim), Bytes(600, 0x6F));
 }
 
@@ -119,7 +122,7 @@ TEST_F(SharedFolderLinkTest, OpenRefusesIt)
 {
     ChooseFile(link);
     OpenProfile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{CannotOpenInput});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open planted.prf: you have no permission to read it."});
     EXPECT_STREQ(CurrentFileName, "");
 }
 
@@ -130,7 +133,7 @@ TEST_F(SharedFolderLinkTest, SaveRefusesItWhenItReplacedTheOpenedFile)
     std::filesystem::remove(path);
     std::filesystem::rename(link, path);
     SaveProfile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{CannotOpenOutput});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save mine.prf: you have no permission to write it."});
     EXPECT_EQ(ReadFile(victim), Bytes(600, 0x6F));
 }
 

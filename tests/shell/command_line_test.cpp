@@ -54,6 +54,47 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, InformationOption,
                                            InformationCase{"Version", "--version", "Quizzle " QUIZZLE_TEST_VERSION}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CommandLine, VersionNamesTheCopyrightAndTheLicence)
+{
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunMain({"quizzle", "--version"}), 0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("\nCopyright (C) 2026 The Quizzle developers.\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("GPL-3.0-or-later"), std::string::npos) << printed;
+}
+
+// A text that cannot be written ends with exit code 1 and says why on
+// standard error, so a script sees the failure.
+struct BrokenOutput {
+    const char* name;
+    const char* option;
+    bool full;  // /dev/full; otherwise standard output is closed
+};
+
+class BrokenOutputTest : public ::testing::TestWithParam<BrokenOutput> {};
+
+TEST_P(BrokenOutputTest, EndsWithExitCodeOne)
+{
+    EXPECT_EXIT(
+        {
+            if (GetParam().full) {
+                if (!std::freopen("/dev/full", "w", stdout))
+                    std::exit(3);
+            } else {
+                close(STDOUT_FILENO);
+            }
+            std::exit(RunMain({"quizzle", GetParam().option}));
+        },
+        ::testing::ExitedWithCode(1), "quizzle: cannot write to standard output");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, BrokenOutputTest,
+                         ::testing::Values(BrokenOutput{"HelpToAFullDisk", "--help", true},
+                                           BrokenOutput{"HelpToAClosedOutput", "--help", false},
+                                           BrokenOutput{"VersionToAFullDisk", "--version", true},
+                                           BrokenOutput{"VersionToAClosedOutput", "--version", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CommandLine, AHelpWordAfterTheEndOfOptionsIsAFileName)
 {
     EXPECT_EQ(ReadInformationOptions(3, std::vector<char*>{const_cast<char*>("quizzle"), const_cast<char*>("--"),

@@ -19,7 +19,12 @@ TEST_F(ShellTest, WithoutHelpTheStartWarnsOnceAndGreysTheHelpItems)
     Start();
     EXPECT_EQ(HelpAvailable, 0u);
     EXPECT_TRUE(EventSequence({"alarm WA_ERROR", "msgbox 1001 "}, {"msgbox"}));
-    EXPECT_NE(pmtest::Events()[EventIndex("msgbox 1001")].find("Failed to load help manager."), std::string::npos);
+    const std::string& shown = pmtest::Events()[EventIndex("msgbox 1001")];
+    EXPECT_NE(shown.find("Failed to load help manager."), std::string::npos);
+    // It says where the library was looked for: beside the program and in the installed places.
+    EXPECT_NE(shown.find("Quizzle.HLP was looked for in these folders:"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("/share/quizzle\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("/usr/share/quizzle"), std::string::npos) << shown;
 
     OpenHelpMenu();
     for (USHORT item : {9100, 9200, 9400}) {

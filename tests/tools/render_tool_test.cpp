@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -36,8 +37,9 @@ protected:
 
     void TearDown() override
     {
+        std::error_code ignored;
         if (!folder.empty())
-            std::system(("rm -rf '" + folder + "'").c_str());
+            std::filesystem::remove_all(folder, ignored);
     }
 
     std::string WriteProfile(const StudentProfileRecord& record)

@@ -1,6 +1,7 @@
 #pragma once
 // Worksheets made by the real program, read back with pdftotext.
 
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,7 +25,8 @@ protected:
     {
         if (!folder.empty()) {
             chmod(folder.c_str(), 0700);
-            std::system(("rm -rf '" + folder + "'").c_str());
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
         }
     }
 

@@ -53,6 +53,9 @@ protected:
         hab = WinInitialize(0);
         ASSERT_NE(hab, 0u);
         hmq = WinCreateMsgQueue(hab, 0);
+        pmtest::KeepToolkitFileDialog(true);
+        // The toolkit's dialog keeps its history; here it goes to the scratch folder.
+        pmtest::UseSettingsFolder(folder.c_str());
         Calls().clear();
         pmtest::Events().clear();
         fd = FILEDLG{};
@@ -66,6 +69,8 @@ protected:
     void TearDown() override
     {
         pmtest::SetModalHandler(nullptr);
+        pmtest::KeepToolkitFileDialog(false);
+        pmtest::UseSettingsFolder(nullptr);
         WinDestroyMsgQueue(hmq);
         WinTerminate(hab);
         ScratchFolder::TearDown();
@@ -219,6 +224,38 @@ TEST_F(FileDialogSetup, SaveAsNeitherAsksAboutOverwritingNorUsesTheDesktopDialog
     EXPECT_EQ(dialog->windowTitle(), "Save");
     EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Save");
 }
+
+TEST_F(FileDialogSetup, OutsideTestsTheDesktopsOwnDialogIsAskedFor)
+{
+    pmtest::KeepToolkitFileDialog(false);
+    EXPECT_FALSE(Make()->testOption(QFileDialog::DontUseNativeDialog));
+}
+
+// The files of the starting pattern go by the request's name for them.
+struct NamedFilter {
+    const char* name;
+    const char* type;
+    const char* pattern;
+    QStringList filters;
+};
+
+class NamedFilterTest : public FileDialogSetup, public ::testing::WithParamInterface<NamedFilter> {};
+
+TEST_P(NamedFilterTest, TheFilterCarriesItsName)
+{
+    CHAR type[40];
+    snprintf(type, sizeof(type), "%s", GetParam().type);
+    fd.pszIType = GetParam().type[0] != '\0' ? type : nullptr;
+    snprintf(fd.szFullFile, sizeof(fd.szFullFile), "%s", GetParam().pattern);
+    EXPECT_EQ(Make()->nameFilters(), GetParam().filters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileDialog, NamedFilterTest,
+    ::testing::Values(NamedFilter{"Profiles", "Quizzle profiles", "*.prf", {"Quizzle profiles (*.prf)", "All files (*)"}},
+                      NamedFilter{"Pdf", "PDF files", "sheet.pdf", {"PDF files (*.pdf)", "All files (*)"}},
+                      NamedFilter{"Unnamed", "", "*.prf", {"*.prf", "All files (*)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileDialogSetup, OpenWantsAnExistingFileInTheDocumentsFolderNotTheWorkingFolder)
 {

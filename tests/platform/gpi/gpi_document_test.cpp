@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +53,8 @@ protected:
             GpiDestroyPS(page);
         if (document)
             DevCloseDC(document);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
         GpiSurfaceTest::TearDown();
     }
 

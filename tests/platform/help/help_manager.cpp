@@ -94,6 +94,33 @@ TEST_F(HelpManager, MissingLibraryBesideTheProgramIsRefused)
     EXPECT_EQ(init.ulReturnCode, HMERR_OPEN_LIB_FILE);
 }
 
+// A program started away from its tree finds the library in the desktop's
+// data folders, and a failure can say where it looked.
+TEST_F(HelpManager, TheDataFoldersOfTheDesktopAreSearchedToo)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "quizzle-data-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path data = pattern;
+    std::filesystem::create_directories(data / "quizzle");
+    std::ofstream(data / "quizzle" / "Elsewhere.HLP", std::ios::binary) << RealLibrary();
+    setenv("XDG_DATA_DIRS", (data.string() + ":/usr/share").c_str(), 1);
+
+    CHAR places[2000] = "";
+    WinQueryHelpLibraryPlaces("Elsewhere.HLP", places, sizeof(places));
+    const std::string text = places;
+    const std::string beside = QCoreApplication::applicationDirPath().toStdString();
+    EXPECT_EQ(text.rfind(beside + "\n", 0), 0u) << text;
+    EXPECT_NE(text.find("/share/quizzle\n"), std::string::npos) << text;
+    EXPECT_NE(text.find((data / "quizzle").string()), std::string::npos) << text;
+    EXPECT_NE(text.find("/usr/share/quizzle"), std::string::npos) << text;
+
+    HELPINIT init = Init("Elsewhere.HLP");
+    instance = WinCreateHelpInstance(hab, &init);
+    EXPECT_NE(instance, 0u);
+    EXPECT_EQ(init.ulReturnCode, 0u);
+    std::filesystem::remove_all(data);
+}
+
 TEST_F(HelpManager, ForcedFailuresOfStartAndAssociation)
 {
     pmtest::FailCall("WinCreateHelpInstance", 1);

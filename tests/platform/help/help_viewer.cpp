@@ -223,11 +223,11 @@ TEST_F(HelpViewer, IndexListsATitleOnceEvenWhenAKeywordRepeatsIt)
 
 TEST_F(HelpViewer, SearchFindsPanelsWithEveryWord)
 {
-    viewer->SetSearchText("overwrite");
+    viewer->SetSearchText("replace");
     EXPECT_TRUE(viewer->SearchResults().contains("Save as..."));
-    viewer->SetSearchText("OVERWRITE cancel");
+    viewer->SetSearchText("REPLACE cancel");
     EXPECT_TRUE(viewer->SearchResults().contains("Save as..."));
-    viewer->SetSearchText("overwrite zebra");
+    viewer->SetSearchText("replace zebra");
     EXPECT_TRUE(viewer->SearchResults().isEmpty());
     EXPECT_FALSE(viewer->OpenFirstSearchResult());
     viewer->SetSearchText("denominator calculator");
