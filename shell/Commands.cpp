@@ -41,8 +41,10 @@ void OpenProfileAndScore()
     const StudentProfileRecord profile = StudentProfile;
     OpenProfile();
     if (std::memcmp(before, CurrentFileName, sizeof(before)) != 0 ||
-        std::memcmp(&profile, &StudentProfile, sizeof(profile)) != 0)
+        std::memcmp(&profile, &StudentProfile, sizeof(profile)) != 0) {
+        HistoryProfileChanged();
         AnswerLineNewScore();
+    }
 }
 
 }  // namespace
@@ -66,6 +68,7 @@ void RunCommand(USHORT command)
         break;
     case CmdNew:
         NewProfile();
+        HistoryProfileChanged();
         AnswerLineNewScore();
         break;
     case CmdOpen:
@@ -73,9 +76,11 @@ void RunCommand(USHORT command)
         break;
     case CmdSave:
         SaveProfile();
+        HistoryProfileSaved();
         break;
     case CmdSaveAs:
         SaveProfileAs();
+        HistoryProfileSaved();
         break;
     case CmdTeacherAnswer:
         ToggleTeacherWindow();
@@ -90,6 +95,9 @@ void RunCommand(USHORT command)
     case CmdWorksheet:
         RunWorksheetCommand();
         break;
+    case CmdProgress:
+        RunProgressCommand();
+        break;
     case CmdUsingHelp:
     case CmdGeneralHelp:
     case CmdKeysHelp:
@@ -99,6 +107,11 @@ void RunCommand(USHORT command)
         RunHelpCommand(command);
         break;
     default:
+        if (command >= CmdPresetYear1 && command < CmdPresetYear1 + PresetYearCount &&
+            OpenPreset(command - CmdPresetYear1 + 1)) {
+            HistoryProfileChanged();
+            AnswerLineNewScore();
+        }
         break;
     }
     if (repaint) {
