@@ -17,12 +17,13 @@ constexpr LONG QuestionWordsSize = 2048;
 // next record).
 struct HistoryRecordState {
     BOOL Open;
+    BOOL Ended;  // the question on the screen has its record
     HistoryRecord Record;
     std::chrono::steady_clock::time_point Shown;
     std::vector<HistoryRecord> Pending;
 };
 
-HistoryRecordState HistoryState = {FALSE, {}, {}, {}};
+HistoryRecordState HistoryState = {FALSE, FALSE, {}, {}, {}};
 
 void Now(char* when, size_t size)
 {
@@ -52,9 +53,14 @@ void WritePending()
 
 }  // namespace
 
-void HistoryQuestionShown()
+void HistoryQuestionShown(BOOL fresh)
 {
     HistoryRecordState& state = HistoryState;
+    // A question already on the screen starts its record when the answer
+    // box is turned on for it.
+    if (!fresh && (state.Open || state.Ended))
+        return;
+    state.Ended = FALSE;
     state.Open = ExpectedAnswer.Form != AnswerNone && KindNameIndex(CurrentKind) >= 0;
     state.Record = {};
     state.Record.Kind = CurrentKind;
@@ -79,6 +85,7 @@ void HistoryQuestionEnd(BOOL skipped)
     if (!state.Open)
         return;
     state.Open = FALSE;
+    state.Ended = TRUE;
     HistoryRecord& record = state.Record;
     BOOL wrong = FALSE;
     for (const HistoryAttempt& t : record.Tries)

@@ -42,7 +42,8 @@ void ToggleAnswerBox();
 
 // The student's history (shell/History.cpp): a record of every question
 // the answer line held, written as the question finishes.
-void HistoryQuestionShown();
+// After every paint of the main window; fresh: it drew a new question.
+void HistoryQuestionShown(BOOL fresh);
 // A try judged: what was typed (codepage CP_UTF8) or the choice pressed
 // (CP_PC437), and its verdict.
 void HistoryTry(PCSZ typed, ULONG codepage, AnswerVerdict verdict);
