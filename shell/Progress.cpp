@@ -61,6 +61,18 @@ void EachReportRow(const ProgressReport& report, char separator, Row row)
     row(text);
 }
 
+// A kind named with its topic, unless its name starts with it already
+// ("Metric Length", "Zingers").
+void KindLabel(PSZ label, ULONG size, int k)
+{
+    const char* topic = ProgressTopics[KindNames[k].Topic];
+    const char* name = KindNames[k].Name;
+    if (std::strncmp(name, topic, std::strlen(topic)) == 0)
+        std::snprintf(label, size, "%s", name);
+    else
+        std::snprintf(label, size, "%s %s", topic, name);
+}
+
 void ReadReport()
 {
     ProgressWindowRecord& state = ProgressState;
@@ -103,9 +115,11 @@ void FillTables(HWND hwnd)
     for (int i = 0; i < state.MissedCount; i++) {
         const int k = KindNameIndex(state.Missed[i]);
         const ProgressFigures& f = state.Report.Kinds[k];
+        CHAR label[96];
+        KindLabel(label, sizeof(label), k);
         CHAR row[128];
-        std::snprintf(row, sizeof(row), "%s %s\t%ld\t%ld", ProgressTopics[KindNames[k].Topic], KindNames[k].Name,
-                      static_cast<long>(f.Questions - f.FirstTry), static_cast<long>(f.Questions));
+        std::snprintf(row, sizeof(row), "%s\t%ld\t%ld", label, static_cast<long>(f.Questions - f.FirstTry),
+                      static_cast<long>(f.Questions));
         WinSendMsg(missed, LM_INSERTITEM, MPFROMLONG(LIT_END), MPFROMP(row));
     }
     SetProgressChartWeeks(state.Report.Weeks);

@@ -38,6 +38,8 @@ QWidget* CreateTable(Window& self, const void*, const PRESPARAMS*)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->setVisible(false);
+    // Rows as high as a line of text, so that a table of figures reads as one.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setWordWrap(false);
     table->setFocusPolicy(ControlFocusPolicy(self, true));
