@@ -76,12 +76,19 @@ std::string EscapedTry(const std::string& typed)
 
 // Splits a line into its fields; FALSE for a quote left open or stray text
 // after a closing quote.
-bool SplitFields(const char* line, size_t length, std::vector<std::string>& fields)
+// The fields keep their room from line to line, so that reading a long
+// history does not allocate for every field.
+bool SplitFields(const char* line, size_t length, std::vector<std::string>& fields, size_t& count)
 {
-    fields.clear();
+    count = 0;
     size_t i = 0;
     for (;;) {
-        std::string field;
+        if (count == FieldCount)
+            return false;
+        if (fields.size() <= count)
+            fields.emplace_back();
+        std::string& field = fields[count];
+        field.clear();
         if (i < length && line[i] == '"') {
             i++;
             for (;;) {
@@ -101,17 +108,16 @@ bool SplitFields(const char* line, size_t length, std::vector<std::string>& fiel
             if (i < length && line[i] != ',')
                 return false;
         } else {
-            while (i < length && line[i] != ',') {
-                if (line[i] == '"')
-                    return false;
-                field += line[i++];
-            }
+            const char* end = static_cast<const char*>(std::memchr(line + i, ',', length - i));
+            const size_t stop = end ? static_cast<size_t>(end - line) : length;
+            if (std::memchr(line + i, '"', stop - i))
+                return false;
+            field.append(line + i, stop - i);
+            i = stop;
         }
         if (!field.empty() && field[0] == '\'')
             field.erase(0, 1);
-        fields.push_back(std::move(field));
-        if (fields.size() > FieldCount)
-            return false;
+        count++;
         if (i >= length)
             return true;
         i++;  // the comma
@@ -238,8 +244,9 @@ std::string FormatHistoryLine(const HistoryRecord& record)
 
 BOOL ParseHistoryLine(const char* line, size_t length, HistoryRecord& record)
 {
-    std::vector<std::string> fields;
-    if (!SplitFields(line, length, fields) || fields.size() != FieldCount || fields[0] != LineFormat)
+    thread_local std::vector<std::string> fields;
+    size_t count = 0;
+    if (!SplitFields(line, length, fields, count) || count != FieldCount || fields[0] != LineFormat)
         return FALSE;
     if (!ReadWhen(fields[1], record.When))
         return FALSE;
@@ -250,7 +257,7 @@ BOOL ParseHistoryLine(const char* line, size_t length, HistoryRecord& record)
     record.Question = fields[5];
     if (!ReadWhole(fields[8], MaxTries, &tries))
         return FALSE;
-    std::vector<std::string> typed, verdicts;
+    thread_local std::vector<std::string> typed, verdicts;
     if (!SplitTries(fields[6], static_cast<size_t>(tries), typed) ||
         !SplitTries(fields[7], static_cast<size_t>(tries), verdicts))
         return FALSE;

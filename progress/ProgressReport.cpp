@@ -96,7 +96,7 @@ BOOL WeekOf(const char* when, LONG* year, LONG* week)
     if (w < 1) {
         isoYear = y - 1;
         w = WeeksInYear(isoYear);
-    } else if (w > WeeksInYear(y)) {
+    } else if (w > 52 && w > WeeksInYear(y)) {
         isoYear = y + 1;
         w = 1;
     }

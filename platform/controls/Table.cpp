@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int CellPadding = 6;
+
 QTableWidget* TableOf(Window& self)
 {
     return qobject_cast<QTableWidget*>(self.widget.data());
@@ -19,15 +21,22 @@ QStringList Cells(PCSZ text)
     return FromCp437(text ? text : "").split(QLatin1Char('\t'));
 }
 
+// The columns start as wide as their headings; rows widen them.
+void SetHeadings(QTableWidget& table, const QStringList& headings)
+{
+    table.setColumnCount(static_cast<int>(headings.size()));
+    table.setHorizontalHeaderLabels(headings);
+    const QFontMetrics metrics = table.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < headings.size(); c++)
+        table.setColumnWidth(c, metrics.horizontalAdvance(headings[c]) + 3 * CellPadding);
+}
+
 void ShowHeadings(Window& self)
 {
     QTableWidget* table = TableOf(self);
     if (!table)
         return;
-    const QStringList headings = Cells(self.text.c_str());
-    table->setColumnCount(static_cast<int>(headings.size()));
-    table->setHorizontalHeaderLabels(headings);
-    table->resizeColumnsToContents();
+    SetHeadings(*table, Cells(self.text.c_str()));
 }
 
 QWidget* CreateTable(Window& self, const void*, const PRESPARAMS*)
@@ -43,9 +52,7 @@ QWidget* CreateTable(Window& self, const void*, const PRESPARAMS*)
     table->horizontalHeader()->setStretchLastSection(true);
     table->setWordWrap(false);
     table->setFocusPolicy(ControlFocusPolicy(self, true));
-    const QStringList headings = Cells(self.text.c_str());
-    table->setColumnCount(static_cast<int>(headings.size()));
-    table->setHorizontalHeaderLabels(headings);
+    SetHeadings(*table, Cells(self.text.c_str()));
     return table;
 }
 
@@ -63,8 +70,12 @@ MRESULT InsertRow(QTableWidget& table, LONG index, PCSZ text)
         if (number)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table.setItem(row, c, item);
+        // A column widens to its new cell; measuring the whole column at
+        // every row would make filling a table slow in its length.
+        const int wanted = table.fontMetrics().horizontalAdvance(cells[c]) + 2 * CellPadding;
+        if (wanted > table.columnWidth(c))
+            table.setColumnWidth(c, wanted);
     }
-    table.resizeColumnsToContents();
     return MRFROMLONG(row);
 }
 
