@@ -277,6 +277,9 @@ TEST(HistoryKillTest, KilledBetweenTwoAnswersLosesNoEarlierAnswer)
     ASSERT_GE(program, 0);
     if (program == 0) {
         close(ends[0]);
+        // The killed program leaves its settings folder behind: inside base,
+        // which the test removes.
+        setenv("TMPDIR", base.c_str(), 1);
         HistoryKillDriver driver;
         driver.Run(base, ends[1]);
         _exit(1);

@@ -126,6 +126,7 @@ TEST_F(ProgressTest, TheTableReadsAsATableWithItsHeadings)
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> headings;
     std::string summary;
+    std::string name;
     OpenProgress([&](HWND dialog) {
         CHAR text[256];
         WinQueryWindowText(WinWindowFromID(dialog, IdProgressSummary), sizeof(text), text);
@@ -135,6 +136,7 @@ TEST_F(ProgressTest, TheTableReadsAsATableWithItsHeadings)
         EXPECT_NE(table, nullptr);
         if (!table)
             return ULONG(DID_CANCEL);
+        name = iface->text(QAccessible::Name).toStdString();
         for (int c = 0; c < table->columnCount(); c++)
             headings.push_back(table->columnDescription(c).toStdString());
         for (int r = 0; r < table->rowCount(); r++) {
@@ -145,6 +147,7 @@ TEST_F(ProgressTest, TheTableReadsAsATableWithItsHeadings)
         return ULONG(DID_CANCEL);
     });
     EXPECT_EQ(summary, "10 questions, 4 right at the first try (40%).");
+    EXPECT_EQ(name, "Topics and kinds");
     const std::vector<std::string> expectedHeadings = {"Topic",   "Kind",    "Questions", "First try",
                                                        "After retry", "Shown", "Skipped", "Average seconds"};
     EXPECT_EQ(headings, expectedHeadings);
