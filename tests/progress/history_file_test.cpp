@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 HistoryRecord Numbered(int n)
 {
     HistoryRecord r = {};
-    std::snprintf(r.When, sizeof(r.When), "2026-12-21 17:%02d:%02d", (n / 60) % 60, n % 60);
+    const unsigned seconds = static_cast<unsigned>(n) % 3600;
+    std::snprintf(r.When, sizeof(r.When), "2026-12-21 17:%02u:%02u", seconds / 60, seconds % 60);
     r.Kind = 703;
     r.Question = "Question " + std::to_string(n) + ", \"plus\" équals";
     r.Tries = {{std::to_string(n), VerdictRight}};
