@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +184,31 @@ TEST_F(ProgressTest, TheMostMissedAndTheChartSayTheirFigures)
     EXPECT_EQ(missedRows, 3);
     EXPECT_NE(chart.find("week 49 of 2026, 67 percent of 3"), std::string::npos) << chart;
     EXPECT_NE(chart.find("week 52 of 2026, 100 percent of 2"), std::string::npos) << chart;
+}
+
+// One bar a week with questions right at the first try, as high as its
+// share, standing on the same base line.
+TEST_F(ProgressTest, TheChartDrawsABarAsHighAsEachWeeksShare)
+{
+    pmtest::Journal drawing;
+    OpenProgress([&](HWND dialog) {
+        pmtest::AttachJournal(0, "chart", &drawing);
+        const HWND chartWindow = WinWindowFromID(dialog, IdProgressChart);
+        WinInvalidateRect(chartWindow, nullptr, FALSE);
+        WinSendMsg(chartWindow, WM_PAINT, MPVOID(), MPVOID());
+        pmtest::AttachJournal(0, "chart", nullptr);
+        return ULONG(DID_CANCEL);
+    });
+    const std::vector<JournalEntry> bars = Select(drawing, "chart", "fill", "CLR_DARKCYAN");
+    ASSERT_EQ(bars.size(), 2u) << "weeks 49 and 52; weeks 50 and 51 had none right at the first try";
+    const auto height = [](const JournalEntry& bar) { return std::abs(bar.points[1].y - bar.points[0].y); };
+    const auto base = [](const JournalEntry& bar) { return std::min(bar.points[0].y, bar.points[1].y); };
+    EXPECT_EQ(base(bars[0]), base(bars[1]));
+    EXPECT_NEAR(static_cast<double>(height(bars[0])) / height(bars[1]), 0.67, 0.02);
+    EXPECT_LT(bars[0].points[0].x, bars[1].points[0].x);
+    const std::vector<std::string> texts = TextsOf(Select(drawing, "chart", "text"));
+    const std::vector<std::string> expected = {"67%", "W49", "0%", "W50", "0%", "W51", "100%", "W52"};
+    EXPECT_EQ(texts, expected);
 }
 
 TEST_F(ProgressTest, PractiseTheseMakesANewProfileOfExactlyTheMissedKinds)
