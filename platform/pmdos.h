@@ -99,6 +99,27 @@ APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULO
 // before anything is written in place.
 APIRET DosReplaceFile(PCSZ pszFileName, const void* pBuffer, ULONG cb);
 
+// Appends one record (cb bytes, a whole line ending in a line feed) to a
+// file, creating it with pszHeader (a line, or null) first when it is new or
+// empty. The file is locked while it is written, so two programs appending to
+// it do not interleave; a last line torn by an earlier crash gets its line
+// feed first, so the new record starts a line of its own. The record is
+// written with one call and synced to the disk before the call returns.
+// Failures: ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND, ERROR_DISK_FULL,
+// ERROR_OPEN_FAILED, ERROR_WRITE_FAULT; on failure the file holds at most
+// a torn line more than before.
+APIRET DosAppendRecord(PCSZ pszFileName, PCSZ pszHeader, const void* pBuffer, ULONG cb);
+
+// The user's data folder of the program ($XDG_DATA_HOME/quizzle, else
+// ~/.local/share/quizzle), created when it is missing, and its name with a
+// trailing slash in pszPath; ERROR_PATH_NOT_FOUND when it cannot be made,
+// ERROR_FILENAME_EXCED_RANGE when it does not fit.
+APIRET DosQueryAppDataPath(PSZ pszPath, ULONG cbPath);
+// The full name of a data file shipped with the program (pszName relative,
+// such as "presets/year-1.prf"): beside the program, else in the installed
+// share/quizzle folder. ERROR_OPEN_FAILED when neither holds it.
+APIRET DosQueryProgramFile(PCSZ pszName, PSZ pszPath, ULONG cbPath);
+
 // Process.
 #define EXLST_ADD 1
 #define EXLST_REMOVE 2

@@ -109,6 +109,10 @@
 #define WC_SPINBUTTON ((PCSZ)0xFFFF0020)
 #define WC_ENTRYFIELD ((PCSZ)0xFFFF0006)
 #define WC_NOTEBOOK ((PCSZ)0xFFFF0028)
+// A read-only table of text (ours): the window text is the headings, the
+// items are the rows, each a line of cells apart by tab characters, in code
+// page 437. A screen reader reads it as a table with its headings.
+#define WC_TABLE ((PCSZ)0xFFFF0050)
 
 // Button styles and messages.
 #define BS_PUSHBUTTON 0UL
@@ -154,6 +158,12 @@
 // MPFROM2SHORT(first, last): selects the characters from first up to last;
 // 0 and a last past the end select all.
 #define EM_SETSEL 0x0144
+
+// Tables (WC_TABLE): rows added at the end or at an index, all removed, counted.
+#define LIT_END (-1)
+#define LM_QUERYITEMCOUNT 0x0160
+#define LM_INSERTITEM 0x0161
+#define LM_DELETEALL 0x016E
 
 // Spin buttons.
 #define SPBS_NUMERICONLY 0x00000001UL
@@ -423,3 +433,8 @@ BOOL WinCpTranslateString(HAB hab, ULONG cpSrc, PCSZ pszSrc, ULONG cpDst, ULONG 
 // texts from outside the program such as file names; WinQueryWindowText
 // gives it back as it was set.
 BOOL WinSetWindowTextCp(HWND hwnd, ULONG cp, PCSZ pszText);
+// What a screen reader is told of the question a window last painted (its
+// black texts in words, without the answer and the explanation), as UTF-8,
+// terminated and cut to the buffer at a character's end; the bytes copied
+// without the terminator, 0 for a window that painted no question.
+LONG WinQuerySpokenQuestion(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer);

@@ -7,6 +7,7 @@ const HELPTABLEENTRY MainHelpTable[] = {
     {100, 3000, 3100},
     // The fraction calculator answers F1 and its Help button with its own panel.
     {3000, 0, 2510},
+    {4300, 0, 2530},
 };
 
 const HELPSUBITEM MainWindowHelp[] = {
@@ -16,7 +17,7 @@ const HELPSUBITEM MainWindowHelp[] = {
     {2000, 2310}, {2100, 2320}, {2200, 2330}, {2300, 2340}, {2400, 2350},
     {2500, 2360}, {9000, 2910}, {9400, 2920}, {9200, 2930}, {9100, 2940},
     {9500, 2960}, {9600, 2970},
-    {4200, 2520}, {3200, 2410},
+    {4200, 2520}, {3200, 2410}, {4300, 2530}, {1150, 2225},
 };
 
 const HELPSUBITEM ProductInformationHelp[] = {

@@ -4,8 +4,23 @@
 
 namespace {
 
+const MENUTEMPLATEITEM PresetItems[] = {
+    {"Year ~1", CmdPresetYear1, MIS_TEXT, 0, nullptr, 0},
+    {"Year ~2", CmdPresetYear1 + 1, MIS_TEXT, 0, nullptr, 0},
+    {"Year ~3", CmdPresetYear1 + 2, MIS_TEXT, 0, nullptr, 0},
+    {"Year ~4", CmdPresetYear1 + 3, MIS_TEXT, 0, nullptr, 0},
+    {"Year ~5", CmdPresetYear1 + 4, MIS_TEXT, 0, nullptr, 0},
+    {"Year ~6", CmdPresetYear1 + 5, MIS_TEXT, 0, nullptr, 0},
+    {"Year ~7", CmdPresetYear1 + 6, MIS_TEXT, 0, nullptr, 0},
+    {"Year ~8", CmdPresetYear1 + 7, MIS_TEXT, 0, nullptr, 0},
+};
+
+template <typename T, ULONG N>
+constexpr ULONG Count(const T (&)[N]) { return N; }
+
 const MENUTEMPLATEITEM FileItems[] = {
     {"~New", CmdNew, MIS_TEXT, 0, nullptr, 0},
+    {"New from ~preset", MenuPresets, MIS_TEXT | MIS_SUBMENU, 0, PresetItems, Count(PresetItems)},
     {"~Open...", CmdOpen, MIS_TEXT, 0, nullptr, 0},
     // Filled from the settings at start and after every open and save.
     {"~Recent", MenuRecent, MIS_TEXT | MIS_SUBMENU, MIA_DISABLED, nullptr, 0},
@@ -35,8 +50,6 @@ const MENUTEMPLATEITEM HelpItems[] = {
     {"~Product information", CmdProductInformation, MIS_TEXT, 0, nullptr, 0},
 };
 
-template <typename T, ULONG N>
-constexpr ULONG Count(const T (&)[N]) { return N; }
 
 const MENUTEMPLATEITEM MenuBarItems[] = {
     {"~File", MenuFile, MIS_TEXT | MIS_SUBMENU, 0, FileItems, Count(FileItems)},

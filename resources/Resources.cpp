@@ -8,6 +8,7 @@ const DLGTEMPLATE* const DialogTable[] = {
     &Dialog1400,
     &Dialog3000,
     &Dialog4200,
+    &Dialog4300,
     &Dialog200,
     &Dialog300,
     &Dialog400,

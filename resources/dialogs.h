@@ -35,3 +35,4 @@ extern const DLGTEMPLATE Dialog3300;
 extern const DLGTEMPLATE Dialog3400;
 extern const DLGTEMPLATE Dialog3500;
 extern const DLGTEMPLATE Dialog4200;
+extern const DLGTEMPLATE Dialog4300;

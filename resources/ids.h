@@ -23,6 +23,11 @@ constexpr USHORT CmdAnswerBox = 3200;
 constexpr USHORT CmdLargeQuestions = 3300;
 constexpr USHORT CmdFractionCalc = 4100;
 constexpr USHORT CmdWorksheet = 4200;
+constexpr USHORT CmdProgress = 4300;
+// File > New from preset: the school years 1 to 8, one command each.
+constexpr USHORT MenuPresets = 1150;
+constexpr USHORT CmdPresetYear1 = 1151;
+constexpr int PresetYearCount = 8;
 constexpr USHORT CmdUsingHelp = 9100;
 constexpr USHORT CmdGeneralHelp = 9200;
 constexpr USHORT CmdKeysHelp = 9300;
@@ -50,6 +55,7 @@ constexpr ULONG DlgProductInformation = 100;
 constexpr ULONG DlgStudentProfile = 1400;
 constexpr ULONG DlgFractionCalc = 3000;
 constexpr ULONG DlgWorksheet = 4200;
+constexpr ULONG DlgProgress = 4300;
 
 // The answer line below the question and its controls; the choice buttons
 // take the ids from IdAnswerChoice on, one a choice.
@@ -65,6 +71,15 @@ constexpr ULONG IdWorksheetQuestions = 4201;
 constexpr ULONG IdWorksheetTitle = 4202;
 constexpr ULONG IdWorksheetSeed = 4203;
 constexpr ULONG IdWorksheetAnswerKey = 4204;
+
+// Controls of the Progress window.
+constexpr ULONG IdProgressSummary = 4301;
+constexpr ULONG IdProgressTable = 4302;
+constexpr ULONG IdProgressMissed = 4303;
+constexpr ULONG IdProgressChart = 4304;
+constexpr USHORT IdProgressPractise = 4305;
+constexpr USHORT IdProgressWorksheet = 4306;
+constexpr USHORT IdProgressExport = 4307;
 
 // Controls of the fraction calculator: each operand is three spin buttons,
 // whole, numerator and denominator, in that order from its first id.

@@ -162,6 +162,7 @@ void FocusAnswering()
 // The question is finished: nothing more to check, and Enter goes on to the next.
 void Finish()
 {
+    HistoryQuestionEnd(FALSE);
     AnswerLineState.Done = TRUE;
     EnableAnswering(FALSE);
     WinSetFocus(HWND_DESKTOP, WinWindowFromID(MainClient, CmdNextQuestion));
@@ -185,10 +186,11 @@ void TellShown()
     Tell(text);
 }
 
-void Judge(const AnswerCheck& check)
+void Judge(const AnswerCheck& check, PCSZ typed, ULONG codepage)
 {
     if (AnswerLineState.Done || AnswerLineState.Expected.Form == AnswerNone)
         return;
+    HistoryTry(typed, codepage, check.Verdict);
     switch (check.Verdict) {
     case VerdictRight:
         Tell(check.Message);
@@ -219,7 +221,7 @@ void CheckTyped()
 {
     CHAR typed[EntryLimit * 4 + 1];
     WinQueryWindowText(Control(IdAnswerEntry), sizeof(typed), typed);
-    Judge(CheckAnswer(AnswerLineState.Expected, typed));
+    Judge(CheckAnswer(AnswerLineState.Expected, typed), typed, CP_UTF8);
 }
 
 HWND CreateControl(PCSZ windowClass, PCSZ text, ULONG style, ULONG id)
@@ -280,7 +282,8 @@ MRESULT AnswerLineProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         if (id == IdAnswerCheck)
             CheckTyped();
         else if (id >= IdAnswerChoice && id < IdAnswerChoice + AnswerMaxChoices)
-            Judge(CheckChoice(AnswerLineState.Expected, id - IdAnswerChoice));
+            Judge(CheckChoice(AnswerLineState.Expected, id - IdAnswerChoice),
+                  AnswerLineState.Expected.Choices[id - IdAnswerChoice], CP_PC437);
         return MRFROMLONG(0);
     }
     default:
@@ -339,6 +342,7 @@ void AnswerLineNextQuestion()
 {
     AnswerLineRecord& line = AnswerLineState;
     if (line.BoxShown && line.Holding && line.Expected.Form != AnswerNone && !line.Done) {
+        HistoryQuestionEnd(TRUE);
         ScoreSkipped();
         ShowScore();
     }

@@ -62,6 +62,13 @@ void ShowProfileNotebook()
     WinSetPointer(HWND_DESKTOP, ArrowPointer);
 }
 
+// Another student's profile: her own history and a new score.
+void ProfileReplaced()
+{
+    HistoryProfileChanged();
+    AnswerLineNewScore();
+}
+
 }  // namespace
 
 void RestoreLargeQuestions()
@@ -104,17 +111,19 @@ void RunCommand(USHORT command)
     // cancelled command keeps it.
     case CmdNew:
         if (NewProfile())
-            AnswerLineNewScore();
+            ProfileReplaced();
         break;
     case CmdOpen:
         if (OpenProfile())
-            AnswerLineNewScore();
+            ProfileReplaced();
         break;
     case CmdSave:
         SaveProfile();
+        HistoryProfileSaved();
         break;
     case CmdSaveAs:
         SaveProfileAs();
+        HistoryProfileSaved();
         break;
     case CmdExit:
         // As the window's close button: the same question, the same end.
@@ -137,6 +146,9 @@ void RunCommand(USHORT command)
     case CmdWorksheet:
         RunWorksheetCommand();
         break;
+    case CmdProgress:
+        RunProgressCommand();
+        break;
     case CmdUsingHelp:
     case CmdGeneralHelp:
     case CmdKeysHelp:
@@ -147,7 +159,10 @@ void RunCommand(USHORT command)
         break;
     default:
         if (command >= CmdRecentFirst && command <= CmdRecentLast && OpenRecentProfile(command - CmdRecentFirst)) {
-            AnswerLineNewScore();
+            ProfileReplaced();
+        } else if (command >= CmdPresetYear1 && command < CmdPresetYear1 + PresetYearCount &&
+                   OpenPreset(command - CmdPresetYear1 + 1)) {
+            ProfileReplaced();
         }
         break;
     }

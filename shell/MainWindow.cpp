@@ -35,6 +35,7 @@ void Paint(HWND hwnd)
 {
     const BOOL fresh = NewQuestion != 0;
     PaintQuestion(hwnd, MainPS);
+    HistoryQuestionShown(fresh);
     // A new question can ask for more rows of choices, which leaves less
     // room above the line: the same question is drawn again at once.
     if (AnswerLineTakeQuestion(fresh)) {

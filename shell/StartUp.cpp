@@ -39,7 +39,8 @@ bool RegisterClasses()
            WinRegisterClass(AnchorBlock, "TeacherWindow", TeacherWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 0) &&
            WinRegisterClass(AnchorBlock, "AnswerLine", AnswerLineProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 0) &&
            WinRegisterClass(AnchorBlock, "FractionClass", FractionDisplayProc,
-                            CS_PARENTCLIP | CS_SYNCPAINT | CS_HITTEST | CS_SIZEREDRAW, 0);
+                            CS_PARENTCLIP | CS_SYNCPAINT | CS_HITTEST | CS_SIZEREDRAW, 0) &&
+           WinRegisterClass(AnchorBlock, "ProgressChart", ProgressChartProc, CS_SIZEREDRAW, 0);
 }
 
 // The main window is made hidden and shown once it has the place, the

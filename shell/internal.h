@@ -1,7 +1,11 @@
 #pragma once
 // Routines the shell's own files share.
 
+#include <functional>
+
+#include "answers/answers.h"
 #include "platform/platform.h"
+#include "progress/progress.h"
 
 MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT TeacherWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
@@ -36,6 +40,35 @@ void AnswerLineNextQuestion();
 void AnswerLineAnswerShown();
 void AnswerLineNewScore();
 void ToggleAnswerBox();
+
+// The student's history (shell/History.cpp): a record of every question
+// the answer line held, written as the question finishes.
+// After every paint of the main window; fresh: it drew a new question.
+void HistoryQuestionShown(BOOL fresh);
+// A try judged: what was typed (codepage CP_UTF8) or the choice pressed
+// (CP_PC437), and its verdict.
+void HistoryTry(PCSZ typed, ULONG codepage, AnswerVerdict verdict);
+// The question finished: answered right, shown, or skipped.
+void HistoryQuestionEnd(BOOL skipped);
+// After Save and Save as: a profile saved for the first time gets the
+// records kept for it so far.
+void HistoryProfileSaved();
+// Another student: the question on screen and records not yet saved are dropped.
+void HistoryProfileChanged();
+// Every record of the current student: its file beside the profile, the one
+// in the data folder, and those not yet written. FALSE when a file that is
+// there could not be read.
+BOOL ReadCurrentHistory(const std::function<void(const HistoryRecord&)>& take, HistoryReading* reading);
+// Utilities > Progress...: the report of the current student, and from it a
+// profile or a worksheet of the kinds missed most.
+void RunProgressCommand();
+MRESULT ProgressDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+void PractiseMostMissed();
+MRESULT ProgressChartProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+void SetProgressChartWeeks(const std::vector<WeekFigures>& weeks);
+// File > New from preset: the profile of a school year (1 to 8), as a new
+// student not yet saved. FALSE when it could not be opened (and was told).
+BOOL OpenPreset(int year);
 
 // The score of the session: questions right at the first try, right after
 // a retry, shown, skipped, and right answers in a row.

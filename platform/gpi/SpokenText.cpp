@@ -263,7 +263,13 @@ QString SymbolsAsWords(const QString& text)
     return words.join(' ');
 }
 
-QString ReadDrawnTexts(const DrawnTexts& drawn)
+namespace {
+
+struct SpokenParts {
+    QString question, answer, explanation;
+};
+
+SpokenParts ReadParts(const DrawnTexts& drawn)
 {
     const std::vector<DrawnText>& texts = drawn.texts;
     std::vector<bool> used(texts.size(), false);
@@ -339,9 +345,22 @@ QString ReadDrawnTexts(const DrawnTexts& drawn)
             question.push_back(t);
     }
     const QString questionWords = drawn.questionWords.isEmpty() ? ReadTokens(question) : drawn.questionWords;
+    return {questionWords, ReadTokens(answer), ReadTokens(explanation)};
+}
+
+}  // namespace
+
+QString ReadDrawnTexts(const DrawnTexts& drawn)
+{
+    const SpokenParts parts = ReadParts(drawn);
     QStringList sentences;
-    sentences << Sentence("", questionWords) << Sentence("Answer: ", ReadTokens(answer))
-              << Sentence("Explanation: ", ReadTokens(explanation));
+    sentences << Sentence("", parts.question) << Sentence("Answer: ", parts.answer)
+              << Sentence("Explanation: ", parts.explanation);
     sentences.removeAll(QString());
     return sentences.join(' ');
+}
+
+QString ReadDrawnQuestion(const DrawnTexts& drawn)
+{
+    return Sentence("", ReadParts(drawn).question);
 }

@@ -43,6 +43,8 @@ struct DrawnTexts {
 };
 
 QString ReadDrawnTexts(const DrawnTexts& drawn);
+// The question's sentence alone, without the answer and the explanation.
+QString ReadDrawnQuestion(const DrawnTexts& drawn);
 
 // Symbols as words: "=" equals, "÷" divided by, "√" the square root of, ...
 QString SymbolsAsWords(const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <cstring>
 
 #include "platform/gpi/Surface.h"
 #include "platform/text/Text.h"
@@ -149,4 +150,24 @@ void AnnounceChangedSurfaces()
         QAccessibleTextUpdateEvent updated(w->widget.data(), 0, old, words);
         QAccessible::updateAccessibility(&updated);
     }
+}
+
+LONG WinQuerySpokenQuestion(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer)
+{
+    if (!pchBuffer || cchBufferMax <= 0)
+        return 0;
+    pchBuffer[0] = '\0';
+    const Window* w = WindowFromHandle(hwnd);
+    if (!w || !w->surface)
+        return 0;
+    QByteArray words = ReadDrawnQuestion(w->surface->drawn).toUtf8();
+    if (words.size() >= cchBufferMax) {
+        // Cut before a continuation byte, so that no character is left half.
+        qsizetype end = cchBufferMax - 1;
+        while (end > 0 && (static_cast<unsigned char>(words[end]) & 0xC0) == 0x80)
+            end--;
+        words.truncate(end);
+    }
+    std::memcpy(pchBuffer, words.constData(), static_cast<size_t>(words.size()) + 1);
+    return static_cast<LONG>(words.size());
 }

@@ -145,6 +145,7 @@ HAB WinInitialize(ULONG)
     RegisterStaticClass();
     RegisterSpinButtonClass();
     RegisterEntryFieldClass();
+    RegisterTableClass();
     RegisterNotebookClass();
     InstallAccessibility();
     Initialized = true;

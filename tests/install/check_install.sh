@@ -15,7 +15,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 files=(bin/quizzle share/quizzle/Quizzle.HLP share/applications/$id.desktop share/metainfo/$id.metainfo.xml
        share/mime/packages/$id.xml share/man/man1/quizzle.1.gz share/icons/hicolor/scalable/apps/$id.svg
-       share/doc/quizzle/LICENSE share/doc/quizzle/copyright share/doc/quizzle/changelog.Debian.gz)
+       share/doc/quizzle/LICENSE share/doc/quizzle/copyright share/doc/quizzle/changelog.Debian.gz
+       bin/quizzle-report share/quizzle/presets/year-1.prf share/quizzle/presets/year-8.prf)
 for f in "${files[@]}"; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done

@@ -1,0 +1,28 @@
+#include <cstdio>
+#include <cstring>
+
+#include "profile/profile.h"
+#include "shell/internal.h"
+#include "shell/shell.h"
+
+#define MSG_CANNOT_OPEN_INPUT 3
+
+// A preset is opened as any profile file is, then becomes a new student:
+// Save asks for a name, and the shipped file is never written.
+BOOL OpenPreset(int year)
+{
+    CHAR name[32];
+    CHAR path[CCHMAXPATH * 4];
+    std::snprintf(name, sizeof(name), "presets/year-%d.prf", year);
+    if (DosQueryProgramFile(name, path, sizeof(path)) != NO_ERROR) {
+        ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
+        return FALSE;
+    }
+    // Open tells of a file it cannot read and then keeps the profile and its name.
+    OpenProfileFile(path);
+    if (std::strcmp(CurrentFileName, path) != 0)
+        return FALSE;
+    CurrentFileName[0] = '\0';
+    ShowTitle(MainFrame);
+    return TRUE;
+}
