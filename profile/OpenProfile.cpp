@@ -71,10 +71,14 @@ BOOL OpenProfile()
     return OpenProfileFile(dialog.szFullFile);
 }
 
+namespace {
+
 // The file is read into a copy first, so a failed read, or a file that is
 // no profile, leaves the profile as it was. A short file replaces only the
-// bytes it holds; older profiles rely on that.
-BOOL OpenProfileFile(PCSZ fileName)
+// bytes it holds; older profiles rely on that. A copy takes the file's
+// values as a new, unnamed profile: it has no file of its own and does not
+// go on File > Recent.
+BOOL ReadProfileFile(PCSZ fileName, BOOL copy)
 {
     // A name the title and Save could not hold is not opened at all.
     if (strlen(fileName) >= sizeof(CurrentFileName)) {
@@ -111,8 +115,8 @@ BOOL OpenProfileFile(PCSZ fileName)
         return FALSE;
     }
     memcpy(&StudentProfile, &scratch, bytesRead < sizeof(scratch) ? bytesRead : sizeof(scratch));
-    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", fileName);
-    snprintf(CurrentFileTarget, sizeof(CurrentFileTarget), "%s", target);
+    snprintf(CurrentFileName, sizeof(CurrentFileName), "%s", copy ? "" : fileName);
+    snprintf(CurrentFileTarget, sizeof(CurrentFileTarget), "%s", copy ? "" : target);
 
     if (OldestProfileVersion > static_cast<double>(StudentProfile.ProfileVersion)) {
         WinMessageBox(HWND_DESKTOP, MainClient, "Sorry all profiles created before Version 2.20 must be redone.",
@@ -120,8 +124,21 @@ BOOL OpenProfileFile(PCSZ fileName)
         ResetProfile();
     }
     ClampProfileRanges();
-    RememberRecentProfile(fileName);
+    if (!copy)
+        RememberRecentProfile(fileName);
     SetProfileChanged(FALSE);
     ReloadNotebookPages();
     return TRUE;
+}
+
+}  // namespace
+
+BOOL OpenProfileFile(PCSZ fileName)
+{
+    return ReadProfileFile(fileName, FALSE);
+}
+
+BOOL OpenProfileCopy(PCSZ fileName)
+{
+    return AskToSaveChanges() && ReadProfileFile(fileName, TRUE);
 }

@@ -18,6 +18,10 @@ BOOL OpenProfile();
 // same messages for a file that cannot be read, is no profile or is too old;
 // TRUE when it became the current file.
 BOOL OpenProfileFile(PCSZ fileName);
+// Asks as New does, then takes a profile file's values (a preset) as a new,
+// unnamed profile that Save asks a name for; the file is never written and
+// does not go on File > Recent. TRUE when the profile was replaced.
+BOOL OpenProfileCopy(PCSZ fileName);
 // File > Recent's item `index` (0 the most recent), asking first as Open does;
 // a file that is no longer there is taken off the list with a message.
 BOOL OpenRecentProfile(ULONG index);

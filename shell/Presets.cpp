@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 
 #include "profile/profile.h"
 #include "shell/internal.h"
@@ -18,11 +17,6 @@ BOOL OpenPreset(int year)
         ShowMessage(MainClient, MSG_CANNOT_OPEN_INPUT, MB_OK | MB_ICONHAND, FALSE);
         return FALSE;
     }
-    // Open tells of a file it cannot read and then keeps the profile and its name.
-    OpenProfileFile(path);
-    if (std::strcmp(CurrentFileName, path) != 0)
-        return FALSE;
-    CurrentFileName[0] = '\0';
-    ShowTitle(MainFrame);
-    return TRUE;
+    // A file that cannot be read is told of, and the profile stays as it was.
+    return OpenProfileCopy(path);
 }

@@ -237,11 +237,16 @@ MRESULT ProgressDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     }
 }
 
+// The practice profile is a new one, with what the student's profile did
+// not have saved asked about first; it counts as changed, so that it is not
+// lost unasked either.
 void PractiseMostMissed()
 {
+    if (!AskToSaveChanges())
+        return;
     EnableOnlyMissed();
     CurrentFileName[0] = '\0';
-    ShowTitle(MainFrame);
+    SetProfileChanged(TRUE);
     HistoryProfileChanged();
     AnswerLineNewScore();
 }

@@ -116,3 +116,26 @@ TEST_F(RecentTest, AFileThatIsNoProfileIsNotListed)
 }
 
 }  // namespace
+
+namespace {
+
+// A preset is taken as a copy: a new student with its values, no file of
+// her own, nothing on File > Recent, and a changed profile asked about first.
+TEST_F(RecentTest, ACopyOfAFileIsANewUnnamedProfileOffTheList)
+{
+    const std::string kept = Saved("anna.prf");
+    Open(kept);
+    const std::string preset = Saved("year-3.prf");
+    SetProfileChanged(TRUE);
+    AnswerBox(MBID_CANCEL);
+    EXPECT_FALSE(OpenProfileCopy(preset.c_str()));
+    EXPECT_EQ(std::string(CurrentFileName), kept);
+
+    AnswerBox(MBID_NO);
+    EXPECT_TRUE(OpenProfileCopy(preset.c_str()));
+    EXPECT_STREQ(CurrentFileName, "");
+    EXPECT_EQ(Kept(1), kept);
+    EXPECT_EQ(Kept(2), "");
+}
+
+}  // namespace
