@@ -313,8 +313,6 @@ void PaintQuestion(HWND hwnd, HPS hps)
     WinEndPaint(hps);
 }
 
-QuestionOrigin CurrentQuestionOrigin = {};
-
 void DrawQuestion(HPS hps)
 {
     if (NewQuestion)
