@@ -22,6 +22,7 @@
 #include "platform/pmtest.h"
 #include "profile/ProfilePages.h"
 #include "profile/StudentProfile.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 #include "support/ExactAnswers.h"
 
@@ -81,6 +82,27 @@ void Check(bool answerShown, bool fit)
         return;
     std::fprintf(stderr, "kind %d%s: %s\n", CurrentKind, answerShown ? " with its answer" : "", fault.c_str());
     std::abort();
+}
+
+// The checker reads the input's bytes as what a child typed, and takes the
+// expected answer, typed as a child would type it, as right: a question
+// whose own answer is refused is a fault. An undefined fraction (a division
+// by a zero fraction) has no answer to take.
+void CheckTyped(const uint8_t* data, size_t size)
+{
+    const std::string typed(reinterpret_cast<const char*>(data), size);
+    const AnswerCheck check = CheckAnswer(ExpectedAnswer, typed.c_str());
+    if (check.Verdict > VerdictUnreadable || check.Message[0] == '\0')
+        std::abort();
+    if (ExpectedAnswer.Form == AnswerNone || (ExpectedAnswer.Form == AnswerFraction && ExpectedAnswer.Denominator == 0))
+        return;
+    char own[512];
+    FormatExpectedAnswer(ExpectedAnswer, own, sizeof(own));
+    const AnswerCheck right = CheckAnswer(ExpectedAnswer, own);
+    if (right.Verdict != VerdictRight) {
+        std::fprintf(stderr, "kind %d: its own answer '%s' is refused: %s\n", CurrentKind, own, right.Message);
+        std::abort();
+    }
 }
 
 // "Next Question", its paint, "Answer" and its paint.
@@ -179,6 +201,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::fprintf(stderr, "the program did not start\n");
         std::exit(1);
     }
+    // The exact checks read one paint's journal: without the answer line a
+    // new question never asks for a second paint to make room for it.
+    if (WinIsWindowVisible(AnswerLine))
+        Command(CmdAnswerBox);
     return 0;
 }
 
@@ -217,6 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         AskOnly(QuestionKinds[choice]);
     }
+    CheckTyped(file, fileSize);
     QCoreApplication::processEvents();
     return 0;
 }
