@@ -379,3 +379,17 @@ BOOL WinCpTranslateString(HAB hab, ULONG cpSrc, PCSZ pszSrc, ULONG cpDst, ULONG 
 // texts from outside the program such as file names; WinQueryWindowText
 // gives it back as it was set.
 BOOL WinSetWindowTextCp(HWND hwnd, ULONG cp, PCSZ pszText);
+
+// What screen readers are told beyond what a window shows (our own services;
+// texts in code page 437). A name given here stays the window's name; the
+// words a window paints are then its text only.
+BOOL WinSetAccessibleName(HWND hwnd, PCSZ pszName);
+// A description is read when the window gets the focus; setting it sends no
+// change event, so a live window's words are not spoken twice.
+BOOL WinSetAccessibleDescription(HWND hwnd, PCSZ pszDescription);
+// What is new in a live window's painted words is spoken once, as soon as it
+// is painted, wherever the focus is; a hidden window tells nothing.
+BOOL WinSetAccessibleLive(HWND hwnd, BOOL fLive);
+// The window (a frame inside another window's client) reads as a named panel
+// beside its parent rather than inside it.
+BOOL WinSetAccessiblePanel(HWND hwnd, PCSZ pszName);

@@ -35,8 +35,10 @@ bool Within(int64_t v, int64_t lo, int64_t hi)
 
 bool IsInteger(const QString& text)
 {
-    static const QRegularExpression integer("^-?[0-9]+$");
-    return integer.match(text).hasMatch();
+    // Kept to the end of the process: a screen reader may still ask for the
+    // words while static objects are destroyed.
+    static const auto* integer = new QRegularExpression("^-?[0-9]+$");
+    return integer->match(text).hasMatch();
 }
 
 // A stacked fraction: a rule with a blank-free text standing a quarter line
@@ -203,11 +205,11 @@ void DrawnTexts::NoteShape(const std::vector<POINTL>& points)
 
 QString SymbolsAsWords(const QString& text)
 {
-    static const QRegularExpression remainder("^R([0-9]+)$");
-    static const QRegularExpression mixed("\\b([0-9]+) ([0-9]+)/([0-9]+)\\b");
+    static const auto* remainder = new QRegularExpression("^R([0-9]+)$");
+    static const auto* mixed = new QRegularExpression("\\b([0-9]+) ([0-9]+)/([0-9]+)\\b");
     QString out;
     const auto word = [&](const char* w) { out += ' ' + QString::fromLatin1(w) + ' '; };
-    const QString spaced = QString(text).replace(mixed, "\\1 and \\2/\\3");
+    const QString spaced = QString(text).replace(*mixed, "\\1 and \\2/\\3");
     for (qsizetype i = 0; i < spaced.size(); i++) {
         const QChar c = spaced[i];
         const QChar before = i > 0 ? spaced[i - 1] : QChar(' ');
@@ -257,7 +259,7 @@ QString SymbolsAsWords(const QString& text)
     for (QString& w : words) {
         if (w == "x" || w == "X")
             w = "times";
-        else if (const QRegularExpressionMatch match = remainder.match(w); match.hasMatch())
+        else if (const QRegularExpressionMatch match = remainder->match(w); match.hasMatch())
             w = "remainder " + match.captured(1);
     }
     return words.join(' ');

@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/win/Window.h"
+#include "resources/ids.h"
 #include "support/AccessibilityEvents.h"
 #include "support/ProgramFixture.h"
 
@@ -109,11 +111,11 @@ TEST_P(ReadingTest, QuestionThenAnswerInWords)
     row.setUp();
     Command(1);
     Paint();
-    EXPECT_EQ(NameOf(MainClient), row.question);
+    EXPECT_EQ(NameOf(MainClient), "Question");
     EXPECT_EQ(TextOf(MainClient), row.question);
     Command(26);
     Paint();
-    EXPECT_EQ(NameOf(MainClient), row.answer);
+    EXPECT_EQ(TextOf(MainClient), row.answer);
     EXPECT_EQ(NameOf(TeacherClient), row.teacher);
 }
 
@@ -157,9 +159,31 @@ protected:
         return texts;
     }
 
+    // What the live question area gave screen readers to speak at once:
+    // the notifications shown, in order.
+    static std::vector<std::string> News()
+    {
+        std::vector<std::string> news;
+        for (const SeenEvent& event : SeenEvents())
+            if (event.type == QAccessible::ObjectShow && !event.object)
+                news.push_back(event.name);
+        return news;
+    }
+
+    // Every event about the teacher window, its frame or its client.
+    static size_t TeacherEvents()
+    {
+        size_t count = 0;
+        for (const SeenEvent& event : SeenEvents())
+            count += event.object == WidgetOf(TeacherClient) || event.object == WidgetOf(TeacherFrame);
+        return count;
+    }
 };
 
-const std::vector<QAccessible::Event> Announcement = {QAccessible::NameChanged, QAccessible::TextUpdated};
+// The question area keeps its name: its reading changes as its text, and
+// what is new in it shows as a notification, which is what a screen reader
+// speaks wherever the focus is.
+const std::vector<QAccessible::Event> TextChange = {QAccessible::TextUpdated};
 
 TEST_F(EventTest, NextQuestionAnnouncesTheQuestionAndTheTeacherLine)
 {
@@ -168,12 +192,13 @@ TEST_F(EventTest, NextQuestionAnnouncesTheQuestionAndTheTeacherLine)
     EightPlusEight();
     Command(1);
     Paint();
-    EXPECT_EQ(EventsOf(MainClient), Announcement);
+    EXPECT_EQ(EventsOf(MainClient), TextChange);
     EXPECT_EQ(SpokenOf(MainClient), std::vector<std::string>{"8 plus 8."});
+    EXPECT_EQ(News(), std::vector<std::string>{"8 plus 8."});
     EXPECT_EQ(SpokenOf(TeacherClient), std::vector<std::string>{"16."});
 }
 
-TEST_F(EventTest, AnswerAnnouncesTheQuestionWithItsAnswer)
+TEST_F(EventTest, AnswerAnnouncesOnlyTheAnswer)
 {
     DisableAllKinds();
     *FlagOf(703) = 1;
@@ -183,10 +208,27 @@ TEST_F(EventTest, AnswerAnnouncesTheQuestionWithItsAnswer)
     SeenEvents().clear();
     Command(26);
     Paint();
-    EXPECT_EQ(EventsOf(MainClient), Announcement);
+    EXPECT_EQ(EventsOf(MainClient), TextChange);
     EXPECT_EQ(SpokenOf(MainClient), std::vector<std::string>{"8 plus 8. Answer: 16."});
+    EXPECT_EQ(News(), std::vector<std::string>{"Answer: 16."});
     // The teacher line did not change.
     EXPECT_TRUE(EventsOf(TeacherClient).empty());
+}
+
+TEST_F(EventTest, AHiddenTeacherWindowTellsNothing)
+{
+    DisableAllKinds();
+    *FlagOf(703) = 1;
+    EightPlusEight();
+    Command(CmdTeacherAnswer);
+    ASSERT_EQ(TeacherShown, 0);
+    SeenEvents().clear();
+    Command(1);
+    Paint();
+    Command(26);
+    Paint();
+    EXPECT_EQ(TeacherEvents(), 0u);
+    EXPECT_EQ(News(), (std::vector<std::string>{"8 plus 8.", "Answer: 16."}));
 }
 
 TEST_F(EventTest, RepaintingTheSameQuestionAnnouncesNothing)
@@ -228,16 +270,16 @@ TEST_F(ProgramTest, AltNAndAltADriveASessionWithoutTheMouse)
     AltKey(Qt::Key_N);
     EXPECT_EQ(CurrentKind, 703);
     Paint();
-    EXPECT_EQ(NameOf(MainClient), "8 plus 8.");
+    EXPECT_EQ(TextOf(MainClient), "8 plus 8.");
     AltKey(Qt::Key_A);
     EXPECT_EQ(ShowAnswer, 1);
     Paint();
-    EXPECT_EQ(NameOf(MainClient), "8 plus 8. Answer: 16.");
+    EXPECT_EQ(TextOf(MainClient), "8 plus 8. Answer: 16.");
     StudentProfile.IntAddMinA = StudentProfile.IntAddMaxA = 5;
     AltKey(Qt::Key_N);
     EXPECT_EQ(ShowAnswer, 0);
     Paint();
-    EXPECT_EQ(NameOf(MainClient), "5 plus 8.");
+    EXPECT_EQ(TextOf(MainClient), "5 plus 8.");
 }
 
 TEST_F(ProgramTest, NextQuestionAndAnswerShowTheirMnemonics)
@@ -252,6 +294,59 @@ TEST_F(ProgramTest, NextQuestionAndAnswerShowTheirMnemonics)
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(next->text().toStdString(), "&Next Question");
     EXPECT_EQ(answer->text().toStdString(), "&Answer");
+}
+
+}  // namespace
+
+namespace {
+
+bool InSubtree(QAccessibleInterface* root, const QObject* object, int depth = 0)
+{
+    if (!root || depth > 20)
+        return false;
+    if (root->object() == object)
+        return true;
+    for (int i = 0; i < root->childCount(); i++)
+        if (InSubtree(root->child(i), object, depth + 1))
+            return true;
+    return false;
+}
+
+TEST_F(ProgramTest, TheTeacherWindowIsANamedPanelBesideTheQuestionArea)
+{
+    QAccessibleInterface* question = QAccessible::queryAccessibleInterface(WidgetOf(MainClient));
+    QAccessibleInterface* teacher = QAccessible::queryAccessibleInterface(WidgetOf(TeacherFrame));
+    QAccessibleInterface* main = QAccessible::queryAccessibleInterface(WidgetOf(MainFrame));
+    ASSERT_TRUE(question && teacher && main);
+    EXPECT_FALSE(InSubtree(question, WidgetOf(TeacherFrame)));
+    EXPECT_FALSE(InSubtree(question, WidgetOf(TeacherClient)));
+    EXPECT_EQ(teacher->parent(), main);
+    EXPECT_GE(main->indexOfChild(teacher), 0);
+    EXPECT_EQ(main->child(main->indexOfChild(teacher)), teacher);
+    EXPECT_EQ(teacher->role(), QAccessible::Pane);
+    EXPECT_EQ(teacher->text(QAccessible::Name).toStdString(), "Teacher answer");
+    // The question area still holds its buttons.
+    EXPECT_TRUE(InSubtree(question, WidgetOf(WinWindowFromID(MainClient, 1))));
+}
+
+TEST_F(ProgramTest, TabReachesTheQuestionAreaButNeverTheTeacherWindow)
+{
+    QWidget* main = WidgetOf(MainFrame);
+    // Where the focus returns when a menu or dialog closes.
+    EXPECT_EQ(main->focusWidget(), WidgetOf(MainClient));
+    std::vector<QWidget*> tabOrder;
+    QWidget* w = main;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(main))
+            tabOrder.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w && w != main && tabOrder.size() < 100);
+    const auto reached = [&](HWND hwnd) {
+        return std::find(tabOrder.begin(), tabOrder.end(), WidgetOf(hwnd)) != tabOrder.end();
+    };
+    EXPECT_TRUE(reached(MainClient));
+    EXPECT_FALSE(reached(TeacherClient));
+    EXPECT_FALSE(reached(TeacherFrame));
 }
 
 }  // namespace
