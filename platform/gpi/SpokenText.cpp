@@ -182,12 +182,16 @@ bool IsLetter(QChar c)
 
 void DrawnTexts::Clear()
 {
-    if (!texts.empty() || !rules.empty() || !brackets.empty() || !questionWords.isEmpty())
+    if (!texts.empty() || !rules.empty() || !brackets.empty() || !questionWords.isEmpty() || !figureWords.isEmpty()
+        || !answerWords.isEmpty() || !explanationWords.isEmpty())
         changed = true;
     texts.clear();
     rules.clear();
     brackets.clear();
     questionWords.clear();
+    figureWords.clear();
+    answerWords.clear();
+    explanationWords.clear();
 }
 
 void DrawnTexts::NoteShape(const std::vector<POINTL>& points)
@@ -239,6 +243,7 @@ QString SymbolsAsWords(const QString& text)
         case '<': word("is less than"); break;
         case '>': word("is greater than"); break;
         case '%': word("percent"); break;
+        case '^': word("to the power"); break;
         case '/':
             if (before.isDigit() && after.isDigit())
                 word("over");
@@ -255,7 +260,22 @@ QString SymbolsAsWords(const QString& text)
         default: out += c; break;
         }
     }
-    QStringList words = out.simplified().split(' ', Qt::SkipEmptyParts);
+    // A formula's product of variables ("lwh", "bh") is read as one: "l
+    // times w times h".
+    static const auto* product = new QRegularExpression("(?<![A-Za-z])([lwhbHr])([lwhbHr])([lwhbHr])?(?![A-Za-z])");
+    QString products;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = product->globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        products += out.mid(last, match.capturedStart() - last);
+        QStringList letters{match.captured(1), match.captured(2)};
+        if (!match.captured(3).isEmpty())
+            letters << match.captured(3);
+        products += letters.join(" times ");
+        last = match.capturedEnd();
+    }
+    products += out.mid(last);
+    QStringList words = products.simplified().split(' ', Qt::SkipEmptyParts);
     for (QString& w : words) {
         if (w == "x" || w == "X")
             w = "times";
@@ -340,10 +360,13 @@ QString ReadDrawnTexts(const DrawnTexts& drawn)
         else
             question.push_back(t);
     }
-    const QString questionWords = drawn.questionWords.isEmpty() ? ReadTokens(question) : drawn.questionWords;
+    const auto either = [](const QString& own, const std::vector<Token>& tokens) {
+        return own.isEmpty() ? ReadTokens(tokens) : own;
+    };
     QStringList sentences;
-    sentences << Sentence("", questionWords) << Sentence("Answer: ", ReadTokens(answer))
-              << Sentence("Explanation: ", ReadTokens(explanation));
+    sentences << Sentence("", either(drawn.questionWords, question)) << Sentence("", drawn.figureWords)
+              << Sentence("Answer: ", either(drawn.answerWords, answer))
+              << Sentence("Explanation: ", either(drawn.explanationWords, explanation));
     sentences.removeAll(QString());
     return sentences.join(' ');
 }

@@ -59,14 +59,38 @@ std::vector<HWND> TakeChangedSurfaces()
     return changed;
 }
 
-BOOL GpiSetQuestionWords(HPS hps, PCSZ words)
+namespace {
+
+BOOL SetOwnWords(HPS hps, PCSZ words, QString DrawnTexts::*part)
 {
     PresentationSpace* ps = SpaceFromHandle(hps);
     Surface* surface = ps ? ps->surface() : nullptr;
     if (!surface || !words)
         return FALSE;
-    surface->drawn.questionWords = FromCp437(words).simplified();
+    surface->drawn.*part = FromCp437(words).simplified();
     surface->drawn.changed = true;
     MarkChanged(*surface);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL GpiSetQuestionWords(HPS hps, PCSZ words)
+{
+    return SetOwnWords(hps, words, &DrawnTexts::questionWords);
+}
+
+BOOL GpiSetFigureWords(HPS hps, PCSZ words)
+{
+    return SetOwnWords(hps, words, &DrawnTexts::figureWords);
+}
+
+BOOL GpiSetAnswerWords(HPS hps, PCSZ words)
+{
+    return SetOwnWords(hps, words, &DrawnTexts::answerWords);
+}
+
+BOOL GpiSetExplanationWords(HPS hps, PCSZ words)
+{
+    return SetOwnWords(hps, words, &DrawnTexts::explanationWords);
 }

@@ -177,6 +177,7 @@ void DrawSphereFormula(HPS hps, LONG y)
     DrawTextAt(hps, at.x + 4, textBaseline, "\xE3r");
     DrawTextAfter(hps, textBaseline + CharHeight / 3, "3");
     DrawTextAfter(hps, textBaseline, ".");
+    SayAnswer(hps, "The Volume of a Sphere is calculated by four thirds pi r cubed.");
 }
 
 }  // namespace

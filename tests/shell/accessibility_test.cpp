@@ -89,16 +89,58 @@ void CubeRoot()
     StudentProfile.RootsMinX = StudentProfile.RootsMaxX = 3;
 }
 
+void NineSevenByEight()
+{
+    StudentProfile.IntDivMinA = StudentProfile.IntDivMaxA = 97;
+    StudentProfile.IntDivMinB = StudentProfile.IntDivMaxB = 8;
+}
+
+void ThreeEightySixTimesSixteen()
+{
+    StudentProfile.IntMulMinA = StudentProfile.IntMulMaxA = 386;
+    StudentProfile.IntMulMinB = StudentProfile.IntMulMaxB = 16;
+}
+
+void FiveSixthsAndFourFifths()
+{
+    // Each numerator is drawn from its minimum up to one below its denominator.
+    StudentProfile.FracCmpMinA = StudentProfile.FracCmpMaxA = 5;
+    StudentProfile.FracCmpMinB = StudentProfile.FracCmpMaxB = 6;
+    StudentProfile.FracCmpMinC = StudentProfile.FracCmpMaxC = 4;
+    StudentProfile.FracCmpMinD = StudentProfile.FracCmpMaxD = 5;
+}
+
+void Defaults() {}
+
 const Reading Readings[] = {
     {"ColumnAddition", 703, EightPlusEight, "8 plus 8.", "8 plus 8. Answer: 16.", "16."},
     {"ColumnMultiplication", 705, FortyTwoTimesSeven, "42 times 7.", "42 times 7. Answer: 294.", "294."},
     {"LongDivision", 704, LongDivision, "84 divided by 7.",
-     "84 divided by 7. Answer: 12. Explanation: 7 14 14 0.", "12 remainder 0."},
+     "84 divided by 7. Answer: 12. Explanation: 7 goes into 8 once, 1 times 7 is 7, 8 minus 7 is 1, bring down 4: 14, "
+     "7 goes into 14 twice, 2 times 7 is 14, 14 minus 14 is 0.",
+     "12 remainder 0."},
     {"StackedFractions", 501, ThreeQuartersPlusOneHalf, "3 over 4 plus 1 over 2 equals.",
      "3 over 4 plus 1 over 2 equals. Answer: 1 and 1 over 4.", "1 and 1 over 4."},
     {"Power", 701, TenCubed, "10 to the power 3 equals.", "10 to the power 3 equals. Answer: 1000.", "1000."},
     {"SquareRoot", 702, SquareRoot, "the square root of 81 equals.", "the square root of 81 equals. Answer: 9.", "9."},
     {"CubeRoot", 702, CubeRoot, "the cube root of 64 equals.", "the cube root of 64 equals. Answer: 4.", "4."},
+    {"LongDivisionAsSteps", 704, NineSevenByEight, "97 divided by 8.",
+     "97 divided by 8. Answer: 12 remainder 1. Explanation: 8 goes into 9 once, 1 times 8 is 8, 9 minus 8 is 1, "
+     "bring down 7: 17, 8 goes into 17 twice, 2 times 8 is 16, 17 minus 16 is 1.",
+     "12 remainder 1."},
+    {"PartialProductsNamed", 705, ThreeEightySixTimesSixteen, "386 times 16.",
+     "386 times 16. Answer: 386 times 6 is 2316; 386 times 10 is 3860; total 6176.", "6176."},
+    {"ComparisonAsksForTheSign", 512, FiveSixthsAndFourFifths, "Which sign goes between 5 over 6 and 4 over 5?",
+     "Which sign goes between 5 over 6 and 4 over 5? Answer: 5 over 6 is greater than 4 over 5.",
+     "is greater than."},
+    {"SphereVolumeInWords", 3401, Defaults, "What is the formula for calculating the Volume of a Sphere?",
+     "What is the formula for calculating the Volume of a Sphere? Answer: The Volume of a Sphere is calculated by "
+     "four thirds pi r cubed.",
+     "(4 over 3) pi r to the power 3."},
+    {"ProductOfVariables", 3404, Defaults, "What is the formula for calculating the Volume of a Rectangular Prism?",
+     "What is the formula for calculating the Volume of a Rectangular Prism? Answer: The Volume of a Rectangular "
+     "Prism is calculated by l times w times h, where l is the length, w is the width and h is the height.",
+     "l times w times h."},
 };
 
 class ReadingTest : public ProgramTest, public ::testing::WithParamInterface<Reading> {};
