@@ -118,7 +118,7 @@ void SayQuestion(HPS hps, PCSZ words)
 
 void DescribeFigure(HPS hps, PCSZ words)
 {
-    GpiSetFigureWords(hps, words);
+    GpiAddFigureWords(hps, words);
 }
 
 void SayAnswer(HPS hps, PCSZ words)

@@ -76,8 +76,9 @@ void ShowTeacherAnswer(PCSZ text);
 // drawn texts read badly (a figure, a layout the reading order garbles). The
 // answer and the explanation are still read from the red and blue texts.
 void SayQuestion(HPS hps, PCSZ words);
-// The figure in words, read after the question: what it shows and which
-// number is which, never its name where the name is the answer.
+// The figure in words, read after the question in place of its labels, each
+// call adding a part: what it shows and which number is which, never its
+// name where the name is the answer.
 void DescribeFigure(HPS hps, PCSZ words);
 // The answer or the explanation in words where the red or blue texts read
 // badly (a stacked formula, the working of a long division).

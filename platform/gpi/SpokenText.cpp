@@ -178,6 +178,42 @@ bool IsLetter(QChar c)
     return c.isLetter();
 }
 
+// Metric units after a number in words, as they are said: "98hm" is "98
+// hectometres", "12cm\u00B2" "12 square centimetres".
+QString UnitsAsWords(const QString& text)
+{
+    struct Unit {
+        const char* abbreviation;
+        const char* words;
+    };
+    static constexpr Unit Units[] = {
+        {"km", "kilometres"},  {"hm", "hectometres"}, {"dam", "decametres"}, {"m", "metres"},
+        {"dm", "decimetres"},  {"cm", "centimetres"}, {"mm", "millimetres"}, {"kg", "kilograms"},
+        {"hg", "hectograms"},  {"dag", "decagrams"},  {"g", "grams"},        {"dg", "decigrams"},
+        {"cg", "centigrams"},  {"mg", "milligrams"},  {"kL", "kilolitres"},  {"hL", "hectolitres"},
+        {"daL", "decalitres"}, {"L", "litres"},       {"dL", "decilitres"},  {"cL", "centilitres"},
+        {"mL", "millilitres"},
+    };
+    static const auto* measure =
+        new QRegularExpression("(?<![A-Za-z0-9.])([0-9]+(?:\\.[0-9]+)?)(km|hm|dam|dm|cm|mm|m|kg|hg|dag|dg|cg|mg|g|"
+                               "kL|hL|daL|dL|cL|mL|L)(\u00B2)?(?![A-Za-z])");
+    QString out;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = measure->globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString words;
+        for (const Unit& unit : Units)
+            if (match.captured(2) == QLatin1String(unit.abbreviation))
+                words = QString::fromLatin1(unit.words);
+        if (match.captured(1) == "1")
+            words.chop(1);
+        out += text.mid(last, match.capturedStart() - last) + match.captured(1)
+               + (match.captured(3).isEmpty() ? " " : " square ") + words;
+        last = match.capturedEnd();
+    }
+    return out + text.mid(last);
+}
+
 }  // namespace
 
 void DrawnTexts::Clear()
@@ -213,7 +249,7 @@ QString SymbolsAsWords(const QString& text)
     static const auto* mixed = new QRegularExpression("\\b([0-9]+) ([0-9]+)/([0-9]+)\\b");
     QString out;
     const auto word = [&](const char* w) { out += ' ' + QString::fromLatin1(w) + ' '; };
-    const QString spaced = QString(text).replace(*mixed, "\\1 and \\2/\\3");
+    const QString spaced = UnitsAsWords(QString(text).replace(*mixed, "\\1 and \\2/\\3"));
     for (qsizetype i = 0; i < spaced.size(); i++) {
         const QChar c = spaced[i];
         const QChar before = i > 0 ? spaced[i - 1] : QChar(' ');
@@ -351,20 +387,25 @@ QString ReadDrawnTexts(const DrawnTexts& drawn)
         tokens.push_back(t);
     }
 
+    // A described figure's labels ("98hm", "A") are in its description.
+    const bool described = !drawn.figureWords.isEmpty();
     std::vector<Token> question, answer, explanation;
     for (const Token& t : tokens) {
         if (t.color == CLR_RED)
             answer.push_back(t);
         else if (t.color == CLR_BLUE)
             explanation.push_back(t);
-        else
+        else if (!described || (t.kind == TokenKind::Plain && t.text.contains(' ')))
             question.push_back(t);
     }
     const auto either = [](const QString& own, const std::vector<Token>& tokens) {
         return own.isEmpty() ? ReadTokens(tokens) : own;
     };
     QStringList sentences;
-    sentences << Sentence("", either(drawn.questionWords, question)) << Sentence("", drawn.figureWords)
+    QString figure = SymbolsAsWords(drawn.figureWords);
+    if (!figure.isEmpty())
+        figure[0] = figure[0].toUpper();
+    sentences << Sentence("", either(drawn.questionWords, question)) << Sentence("", figure)
               << Sentence("Answer: ", either(drawn.answerWords, answer))
               << Sentence("Explanation: ", either(drawn.explanationWords, explanation));
     sentences.removeAll(QString());

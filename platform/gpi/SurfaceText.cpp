@@ -67,6 +67,9 @@ BOOL SetOwnWords(HPS hps, PCSZ words, QString DrawnTexts::*part)
     Surface* surface = ps ? ps->surface() : nullptr;
     if (!surface || !words)
         return FALSE;
+    // Words said while the display is off (a measuring pass) are not said.
+    if (!ps->display)
+        return TRUE;
     surface->drawn.*part = FromCp437(words).simplified();
     surface->drawn.changed = true;
     MarkChanged(*surface);
@@ -80,9 +83,19 @@ BOOL GpiSetQuestionWords(HPS hps, PCSZ words)
     return SetOwnWords(hps, words, &DrawnTexts::questionWords);
 }
 
-BOOL GpiSetFigureWords(HPS hps, PCSZ words)
+BOOL GpiAddFigureWords(HPS hps, PCSZ words)
 {
-    return SetOwnWords(hps, words, &DrawnTexts::figureWords);
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    Surface* surface = ps ? ps->surface() : nullptr;
+    if (!surface || !words)
+        return FALSE;
+    if (!ps->display)
+        return TRUE;
+    QString& figure = surface->drawn.figureWords;
+    figure += (figure.isEmpty() ? "" : ", ") + FromCp437(words).simplified();
+    surface->drawn.changed = true;
+    MarkChanged(*surface);
+    return TRUE;
 }
 
 BOOL GpiSetAnswerWords(HPS hps, PCSZ words)
