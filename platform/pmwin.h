@@ -205,6 +205,9 @@
 #define BKM_SETPAGEWINDOWHWND 0x0360
 #define BKM_SETSTATUSLINETEXT 0x0361
 #define BKM_SETTABTEXT 0x0363
+// Our own: what a screen reader calls a page's tab (mp2: code page 437 text),
+// where the tab's own text is a letter or a sign.
+#define BKM_SETTABNAME 0x03A0
 
 // The notebook: the first page inserted is on top until a turn. Every
 // BKM_TURNTOPAGE, also to the page already on top, and every turn by a tab,

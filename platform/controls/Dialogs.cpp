@@ -103,11 +103,12 @@ HWND FirstTabStop(const Window& dialog)
 
 }  // namespace
 
-// A spin button has no text of its own: screen readers call it by the
-// static text just before it in the template ("Min a").
+// A spin button or an entry field has no text of its own: screen readers
+// call it by the static text just before it in the template ("Min a").
 static void NameByLabel(Window& control, const DLGCONTROL& before)
 {
-    if (!control.widget || !IsClass(control, WC_SPINBUTTON) || ClassKeyOf(before.pszClass) != ClassKeyOf(WC_STATIC)
+    if (!control.widget || !(IsClass(control, WC_SPINBUTTON) || IsClass(control, WC_ENTRYFIELD))
+        || ClassKeyOf(before.pszClass) != ClassKeyOf(WC_STATIC)
         || !before.pszText || !*before.pszText)
         return;
     control.widget->setAccessibleName(FromCp437(before.pszText).remove('~'));

@@ -392,3 +392,25 @@ TEST_F(ProgramTest, TabReachesTheQuestionAreaButNeverTheTeacherWindow)
 }
 
 }  // namespace
+
+namespace {
+
+std::string NameOfControl(HWND dialog, ULONG id)
+{
+    return NameOf(WinWindowFromID(dialog, id));
+}
+
+TEST_F(ProgramTest, TheWorksheetsBoxesAreNamedByTheirLabels)
+{
+    std::vector<std::string> names;
+    onModal = [&](const pmtest::ModalRequest& request) -> ULONG {
+        if (request.kind == pmtest::ModalRequest::Dialog && request.id == DlgWorksheet)
+            for (ULONG id : {IdWorksheetQuestions, IdWorksheetTitle, IdWorksheetSeed})
+                names.push_back(NameOfControl(request.hwnd, id));
+        return DID_CANCEL;
+    };
+    Command(CmdWorksheet);
+    EXPECT_EQ(names, (std::vector<std::string>{"Questions (1-60)", "Title", "Seed (blank: random)"}));
+}
+
+}  // namespace

@@ -151,7 +151,8 @@ def notebook(app):
     check(selected == ["Area"], "the selected tabs are " + repr(selected))
 
     press(tabs[MAJOR_TABS.index("Integer")])
-    plus = wait_for("the Integer page's minor tabs", lambda: find_one(book, "page tab", "plus"))
+    check(book.name == "Topics", "the notebook's tab list is named " + repr(book.name))
+    plus = wait_for("the Integer page's minor tabs", lambda: find_one(book, "page tab", "Addition"))
     press(plus)
     for label in ("Min a", "Max a", "Min b", "Max b"):
         wait_for("the spin button " + label, lambda: [
