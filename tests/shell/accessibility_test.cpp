@@ -273,6 +273,22 @@ TEST_F(EventTest, AHiddenTeacherWindowTellsNothing)
     EXPECT_EQ(News(), (std::vector<std::string>{"8 plus 8.", "Answer: 16."}));
 }
 
+// A control described by the question (the answer box) is described
+// quietly: the question area's notification already speaks it.
+TEST_F(EventTest, ADescriptionIsGivenWithoutAnEvent)
+{
+    const HWND next = WinWindowFromID(MainClient, 1);
+    ASSERT_TRUE(WinSetAccessibleDescription(next, "8 plus 8."));
+    EXPECT_TRUE(SeenEvents().empty());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WidgetOf(next));
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "8 plus 8.");
+    // Events after it are recorded again.
+    Command(1);
+    Paint();
+    EXPECT_FALSE(SeenEvents().empty());
+}
+
 TEST_F(EventTest, RepaintingTheSameQuestionAnnouncesNothing)
 {
     DisableAllKinds();
