@@ -85,4 +85,4 @@ void DescribeFigure(HPS hps, PCSZ words);
 void SayAnswer(HPS hps, PCSZ words);
 void SayExplanation(HPS hps, PCSZ words);
 // Appends printf-style words to a buffer, always terminated, cut at its size.
-void AppendWords(PSZ buffer, size_t size, PCSZ format, ...);
+void AppendWords(PSZ buffer, size_t size, PCSZ format, ...) __attribute__((format(printf, 3, 4)));
