@@ -21,6 +21,18 @@ const SpinSetting SpinSettings[] = {
     {IdOperandB, -999, 999, 0}, {IdOperandB + 1, 0, 999, 0}, {IdOperandB + 2, 1, 999, 1},
 };
 
+// What a screen reader calls each box, which the template leaves without a
+// text of its own.
+struct SpinName {
+    ULONG id;
+    PCSZ name;
+};
+
+const SpinName SpinNames[] = {
+    {IdOperandA, "A whole"}, {IdOperandA + 1, "A numerator"}, {IdOperandA + 2, "A denominator"},
+    {IdOperandB, "B whole"}, {IdOperandB + 1, "B numerator"}, {IdOperandB + 2, "B denominator"},
+};
+
 struct CalculatorOperation {
     USHORT command;
     ExactOutcome (*operation)(const Fraction&, const Fraction&, Fraction&);
@@ -65,6 +77,8 @@ void InitCalculator(HWND dialog)
                           MPFROMLONG(static_cast<ULONG>(spin.lower)));
         SetSpinValue(dialog, spin.id, spin.value);
     }
+    for (const SpinName& spin : SpinNames)
+        WinSetAccessibleName(WinWindowFromID(dialog, spin.id), spin.name);
 }
 
 bool WithinLimits(HWND dialog, ULONG id, int64_t value)

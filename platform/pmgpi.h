@@ -185,6 +185,12 @@ ULONG GpiQueryCp(HPS hps);
 // window (code page 437), in place of the words of its black texts, until
 // the window is next blanked. FALSE for a space without a window.
 BOOL GpiSetQuestionWords(HPS hps, PCSZ words);
+// Likewise: what the drawn figure shows, read after the question in place of
+// its one-word labels, each call adding a part; and the answer and the
+// explanation in words, in place of the red and blue texts.
+BOOL GpiAddFigureWords(HPS hps, PCSZ words);
+BOOL GpiSetAnswerWords(HPS hps, PCSZ words);
+BOOL GpiSetExplanationWords(HPS hps, PCSZ words);
 
 // Model transform.
 BOOL GpiRotate(HPS hps, MATRIXLF* pmatlfArray, LONG lOptions, FIXED fxAngle, const POINTL* pptlCenter);

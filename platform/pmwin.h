@@ -221,6 +221,9 @@
 #define BKM_SETPAGEWINDOWHWND 0x0360
 #define BKM_SETSTATUSLINETEXT 0x0361
 #define BKM_SETTABTEXT 0x0363
+// Our own: what a screen reader calls a page's tab (mp2: code page 437 text),
+// where the tab's own text is a letter or a sign.
+#define BKM_SETTABNAME 0x03A0
 
 // The notebook: the first page inserted is on top until a turn. Every
 // BKM_TURNTOPAGE, also to the page already on top, and every turn by a tab,
@@ -438,3 +441,17 @@ BOOL WinSetWindowTextCp(HWND hwnd, ULONG cp, PCSZ pszText);
 // terminated and cut to the buffer at a character's end; the bytes copied
 // without the terminator, 0 for a window that painted no question.
 LONG WinQuerySpokenQuestion(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer);
+
+// What screen readers are told beyond what a window shows (our own services;
+// texts in code page 437). A name given here stays the window's name; the
+// words a window paints are then its text only.
+BOOL WinSetAccessibleName(HWND hwnd, PCSZ pszName);
+// A description is read when the window gets the focus; setting it sends no
+// change event, so a live window's words are not spoken twice.
+BOOL WinSetAccessibleDescription(HWND hwnd, PCSZ pszDescription);
+// What is new in a live window's painted words is spoken once, as soon as it
+// is painted, wherever the focus is; a hidden window tells nothing.
+BOOL WinSetAccessibleLive(HWND hwnd, BOOL fLive);
+// The window (a frame inside another window's client) reads as a named panel
+// beside its parent rather than inside it.
+BOOL WinSetAccessiblePanel(HWND hwnd, PCSZ pszName);

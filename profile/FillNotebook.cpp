@@ -10,6 +10,7 @@ BOOL FillNotebook(HWND notebook)
     if (!SetTabDimensions(notebook)) {
         return FALSE;
     }
+    WinSetAccessibleName(notebook, "Topics");
     // Pages inserted before a failure stay in the notebook.
     for (ULONG index = 0; index < NotebookPageCount; index++) {
         if (!InsertPage(notebook, index)) {
@@ -41,5 +42,7 @@ BOOL InsertPage(HWND notebook, ULONG index)
         ReportNotebookError("BKM_SETTABTEXT RC(%X)", NotebookErrorCode(notebook));
         return FALSE;
     }
+    if (NotebookTabNames[index])
+        WinSendMsg(notebook, BKM_SETTABNAME, MPFROMLONG(pageId), MPFROMP(NotebookTabNames[index]));
     return TRUE;
 }

@@ -15,6 +15,9 @@ struct NotebookPage {
 
 constexpr ULONG NotebookPageCount = 29;
 extern const NotebookPage NotebookPages[NotebookPageCount];
+// What a screen reader calls each page's tab where its text does not say it
+// (null: the tab's text).
+extern const PCSZ NotebookTabNames[NotebookPageCount];
 
 #define ID_NOTEBOOK 1401
 

@@ -32,3 +32,11 @@ const NotebookPage NotebookPages[NotebookPageCount] = {
     {PerimeterSetupProc, "Page 1 of 1", "P~erimeter", 1100, 1103, FALSE, BKA_MAJOR},
     {ZingersProc, "Page 1 of 1", "~Zingers", 1200, 1201, FALSE, BKA_MAJOR},
 };
+
+// What a screen reader calls the minor tabs, whose texts are signs and letters.
+const PCSZ NotebookTabNames[NotebookPageCount] = {
+    nullptr, nullptr, nullptr, "Addition", "Subtraction", "Multiplication", "Division", "Equivalent fractions",
+    "Fractions of a number", "Comparison", nullptr, nullptr, "Area 2D", "Area 3D", "Perimeter", "Volume", nullptr,
+    nullptr, "Addition", "Subtraction", "Multiplication", "Division", "Powers", "Roots", nullptr, nullptr, nullptr,
+    nullptr, nullptr,
+};

@@ -31,6 +31,20 @@ void StoreProfilePage(HWND page, const ProfilePage& layout)
     }
 }
 
+// The four "Mixed" check boxes read alike; a screen reader tells them apart
+// by their operation.
+struct ControlName {
+    ULONG Id;
+    PCSZ Name;
+};
+
+constexpr ControlName MixedNames[] = {
+    {502, "Mixed numbers in addition"},
+    {511, "Mixed numbers in subtraction"},
+    {508, "Mixed numbers in multiplication"},
+    {504, "Mixed numbers in division"},
+};
+
 MRESULT ProfilePageProc(const ProfilePage& layout, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     switch (msg) {
@@ -38,6 +52,9 @@ MRESULT ProfilePageProc(const ProfilePage& layout, HWND hwnd, ULONG msg, MPARAM 
         if (layout.Centre) {
             CentreWindow(hwnd);
         }
+        for (const ControlName& control : MixedNames)
+            if (HWND box = WinWindowFromID(hwnd, control.Id))
+                WinSetAccessibleName(box, control.Name);
         LoadProfilePage(hwnd, layout);
         return MRFROMLONG(0);
     case WM_CONTROL:

@@ -1,6 +1,7 @@
 #include "questions/DrawerKit.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -149,4 +150,30 @@ void ShowTeacherAnswer(PCSZ text)
 void SayQuestion(HPS hps, PCSZ words)
 {
     GpiSetQuestionWords(hps, words);
+}
+
+void DescribeFigure(HPS hps, PCSZ words)
+{
+    GpiAddFigureWords(hps, words);
+}
+
+void SayAnswer(HPS hps, PCSZ words)
+{
+    GpiSetAnswerWords(hps, words);
+}
+
+void SayExplanation(HPS hps, PCSZ words)
+{
+    GpiSetExplanationWords(hps, words);
+}
+
+void AppendWords(PSZ buffer, size_t size, PCSZ format, ...)
+{
+    const size_t used = std::strlen(buffer);
+    if (used + 1 >= size)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer + used, size - used, format, args);
+    va_end(args);
 }

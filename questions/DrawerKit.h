@@ -16,6 +16,8 @@
 //
 // A helper used by two drawers belongs here rather than in either of them.
 
+#include <cstddef>
+
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -104,3 +106,13 @@ ExpectedAnswerRecord NamingAnswer(const Row (&rows)[Count], LONG item)
 // drawn texts read badly (a figure, a layout the reading order garbles). The
 // answer and the explanation are still read from the red and blue texts.
 void SayQuestion(HPS hps, PCSZ words);
+// The figure in words, read after the question in place of its labels, each
+// call adding a part: what it shows and which number is which, never its
+// name where the name is the answer.
+void DescribeFigure(HPS hps, PCSZ words);
+// The answer or the explanation in words where the red or blue texts read
+// badly (a stacked formula, the working of a long division).
+void SayAnswer(HPS hps, PCSZ words);
+void SayExplanation(HPS hps, PCSZ words);
+// Appends printf-style words to a buffer, always terminated, cut at its size.
+void AppendWords(PSZ buffer, size_t size, PCSZ format, ...) __attribute__((format(printf, 3, 4)));

@@ -32,6 +32,9 @@ MRESULT ProductInformationProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_INITDLG:
         CentreWindow(hwnd);
         TrimSystemMenu(hwnd);
+        // The two pictures beside the name say nothing to one who cannot see them.
+        WinSetAccessibleName(WinWindowFromID(hwnd, 101), "Quizzle sun");
+        WinSetAccessibleName(WinWindowFromID(hwnd, 102), "Quizzle sun");
         return MRFROMLONG(FALSE);
     case WM_COMMAND:
         WinDismissDlg(hwnd, 1);

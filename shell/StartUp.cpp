@@ -48,17 +48,25 @@ bool RegisterClasses()
 bool CreateWindows()
 {
     ULONG mainFlags = FCF_STANDARD;
-    MainFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &mainFlags, MainClassName, "", WS_VISIBLE, NULLHANDLE, 1,
-                                   &MainClient);
+    // The question area is a Tab stop so that a screen reader's user can
+    // read the question again.
+    MainFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &mainFlags, MainClassName, "", WS_VISIBLE | WS_TABSTOP, NULLHANDLE,
+                                   1, &MainClient);
     if (MainFrame == NULLHANDLE) {
         return false;
     }
+    // What is new in the question area is spoken as soon as it is drawn.
+    WinSetAccessibleName(MainClient, "Question");
+    WinSetAccessibleLive(MainClient, TRUE);
     ULONG teacherFlags = FCF_TITLEBAR | FCF_SIZEBORDER;
     TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "Teacher",
                                       WS_VISIBLE, NULLHANDLE, 1, &TeacherClient);
     if (TeacherFrame == NULLHANDLE || CreateAnswerLine(MainClient) == NULLHANDLE) {
         return false;
     }
+    // The teacher's answer is outside the question's reading and never
+    // spoken by itself: a screen reader reaches it only on purpose.
+    WinSetAccessiblePanel(TeacherFrame, "Teacher answer");
     RestoreLargeQuestions();
     WinRestoreWindowPos(PRF_MAIN_WINDOW, PRF_MAIN_WINDOW_POSITION, MainFrame);
     RestoreTeacherAnswer();

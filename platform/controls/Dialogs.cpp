@@ -103,13 +103,13 @@ HWND FirstTabStop(const Window& dialog)
 
 }  // namespace
 
-// A spin button or a table has no text of its own to be called by: screen
+// A spin button, an entry field or a table has no text of its own: screen
 // readers call it by the static text just before it in the template ("Min a").
 static void NameByLabel(Window& control, const DLGCONTROL& before)
 {
-    if (!control.widget || !(IsClass(control, WC_SPINBUTTON) || IsClass(control, WC_TABLE)) ||
-        ClassKeyOf(before.pszClass) != ClassKeyOf(WC_STATIC)
-        || !before.pszText || !*before.pszText)
+    if (!control.widget ||
+        !(IsClass(control, WC_SPINBUTTON) || IsClass(control, WC_ENTRYFIELD) || IsClass(control, WC_TABLE)) ||
+        ClassKeyOf(before.pszClass) != ClassKeyOf(WC_STATIC) || !before.pszText || !*before.pszText)
         return;
     control.widget->setAccessibleName(FromCp437(before.pszText).remove('~'));
 }

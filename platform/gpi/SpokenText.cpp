@@ -35,8 +35,10 @@ bool Within(int64_t v, int64_t lo, int64_t hi)
 
 bool IsInteger(const QString& text)
 {
-    static const QRegularExpression integer("^-?[0-9]+$");
-    return integer.match(text).hasMatch();
+    // Kept to the end of the process: a screen reader may still ask for the
+    // words while static objects are destroyed.
+    static const auto* integer = new QRegularExpression("^-?[0-9]+$");
+    return integer->match(text).hasMatch();
 }
 
 // A stacked fraction: a rule with a blank-free text standing a quarter line
@@ -176,16 +178,56 @@ bool IsLetter(QChar c)
     return c.isLetter();
 }
 
+// Metric units after a number in words, as they are said: "98hm" is "98
+// hectometres", "12cm\u00B2" "12 square centimetres".
+QString UnitsAsWords(const QString& text)
+{
+    struct Unit {
+        const char* abbreviation;
+        const char* words;
+    };
+    static constexpr Unit Units[] = {
+        {"km", "kilometres"},  {"hm", "hectometres"}, {"dam", "decametres"}, {"m", "metres"},
+        {"dm", "decimetres"},  {"cm", "centimetres"}, {"mm", "millimetres"}, {"kg", "kilograms"},
+        {"hg", "hectograms"},  {"dag", "decagrams"},  {"g", "grams"},        {"dg", "decigrams"},
+        {"cg", "centigrams"},  {"mg", "milligrams"},  {"kL", "kilolitres"},  {"hL", "hectolitres"},
+        {"daL", "decalitres"}, {"L", "litres"},       {"dL", "decilitres"},  {"cL", "centilitres"},
+        {"mL", "millilitres"},
+    };
+    static const auto* measure =
+        new QRegularExpression("(?<![A-Za-z0-9.])([0-9]+(?:\\.[0-9]+)?)(km|hm|dam|dm|cm|mm|m|kg|hg|dag|dg|cg|mg|g|"
+                               "kL|hL|daL|dL|cL|mL|L)(\u00B2)?(?![A-Za-z])");
+    QString out;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = measure->globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString words;
+        for (const Unit& unit : Units)
+            if (match.captured(2) == QLatin1String(unit.abbreviation))
+                words = QString::fromLatin1(unit.words);
+        if (match.captured(1) == "1")
+            words.chop(1);
+        out += text.mid(last, match.capturedStart() - last) + match.captured(1)
+               + (match.captured(3).isEmpty() ? " " : " square ") + words;
+        last = match.capturedEnd();
+    }
+    return out + text.mid(last);
+}
+
 }  // namespace
 
 void DrawnTexts::Clear()
 {
-    if (!texts.empty() || !rules.empty() || !brackets.empty() || !questionWords.isEmpty())
+    if (!texts.empty() || !rules.empty() || !brackets.empty() || !questionWords.isEmpty() || !figureWords.isEmpty()
+        || !answerWords.isEmpty() || !explanationWords.isEmpty())
         changed = true;
     texts.clear();
     rules.clear();
     brackets.clear();
     questionWords.clear();
+    figureWords.clear();
+    answerWords.clear();
+    explanationWords.clear();
 }
 
 void DrawnTexts::NoteShape(const std::vector<POINTL>& points)
@@ -203,11 +245,11 @@ void DrawnTexts::NoteShape(const std::vector<POINTL>& points)
 
 QString SymbolsAsWords(const QString& text)
 {
-    static const QRegularExpression remainder("^R([0-9]+)$");
-    static const QRegularExpression mixed("\\b([0-9]+) ([0-9]+)/([0-9]+)\\b");
+    static const auto* remainder = new QRegularExpression("^R([0-9]+)$");
+    static const auto* mixed = new QRegularExpression("\\b([0-9]+) ([0-9]+)/([0-9]+)\\b");
     QString out;
     const auto word = [&](const char* w) { out += ' ' + QString::fromLatin1(w) + ' '; };
-    const QString spaced = QString(text).replace(mixed, "\\1 and \\2/\\3");
+    const QString spaced = UnitsAsWords(QString(text).replace(*mixed, "\\1 and \\2/\\3"));
     for (qsizetype i = 0; i < spaced.size(); i++) {
         const QChar c = spaced[i];
         const QChar before = i > 0 ? spaced[i - 1] : QChar(' ');
@@ -237,6 +279,7 @@ QString SymbolsAsWords(const QString& text)
         case '<': word("is less than"); break;
         case '>': word("is greater than"); break;
         case '%': word("percent"); break;
+        case '^': word("to the power"); break;
         case '/':
             if (before.isDigit() && after.isDigit())
                 word("over");
@@ -253,11 +296,26 @@ QString SymbolsAsWords(const QString& text)
         default: out += c; break;
         }
     }
-    QStringList words = out.simplified().split(' ', Qt::SkipEmptyParts);
+    // A formula's product of variables ("lwh", "bh") is read as one: "l
+    // times w times h".
+    static const auto* product = new QRegularExpression("(?<![A-Za-z])([lwhbHr])([lwhbHr])([lwhbHr])?(?![A-Za-z])");
+    QString products;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = product->globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        products += out.mid(last, match.capturedStart() - last);
+        QStringList letters{match.captured(1), match.captured(2)};
+        if (!match.captured(3).isEmpty())
+            letters << match.captured(3);
+        products += letters.join(" times ");
+        last = match.capturedEnd();
+    }
+    products += out.mid(last);
+    QStringList words = products.simplified().split(' ', Qt::SkipEmptyParts);
     for (QString& w : words) {
         if (w == "x" || w == "X")
             w = "times";
-        else if (const QRegularExpressionMatch match = remainder.match(w); match.hasMatch())
+        else if (const QRegularExpressionMatch match = remainder->match(w); match.hasMatch())
             w = "remainder " + match.captured(1);
     }
     return words.join(' ');
@@ -266,7 +324,7 @@ QString SymbolsAsWords(const QString& text)
 namespace {
 
 struct SpokenParts {
-    QString question, answer, explanation;
+    QString question, figure, answer, explanation;
 };
 
 SpokenParts ReadParts(const DrawnTexts& drawn)
@@ -335,17 +393,25 @@ SpokenParts ReadParts(const DrawnTexts& drawn)
         tokens.push_back(t);
     }
 
+    // A described figure's labels ("98hm", "A") are in its description.
+    const bool described = !drawn.figureWords.isEmpty();
     std::vector<Token> question, answer, explanation;
     for (const Token& t : tokens) {
         if (t.color == CLR_RED)
             answer.push_back(t);
         else if (t.color == CLR_BLUE)
             explanation.push_back(t);
-        else
+        else if (!described || (t.kind == TokenKind::Plain && t.text.contains(' ')))
             question.push_back(t);
     }
-    const QString questionWords = drawn.questionWords.isEmpty() ? ReadTokens(question) : drawn.questionWords;
-    return {questionWords, ReadTokens(answer), ReadTokens(explanation)};
+    const auto either = [](const QString& own, const std::vector<Token>& tokens) {
+        return own.isEmpty() ? ReadTokens(tokens) : own;
+    };
+    QString figure = SymbolsAsWords(drawn.figureWords);
+    if (!figure.isEmpty())
+        figure[0] = figure[0].toUpper();
+    return {either(drawn.questionWords, question), figure, either(drawn.answerWords, answer),
+            either(drawn.explanationWords, explanation)};
 }
 
 }  // namespace
@@ -354,7 +420,7 @@ QString ReadDrawnTexts(const DrawnTexts& drawn)
 {
     const SpokenParts parts = ReadParts(drawn);
     QStringList sentences;
-    sentences << Sentence("", parts.question) << Sentence("Answer: ", parts.answer)
+    sentences << Sentence("", parts.question) << Sentence("", parts.figure) << Sentence("Answer: ", parts.answer)
               << Sentence("Explanation: ", parts.explanation);
     sentences.removeAll(QString());
     return sentences.join(' ');

@@ -34,7 +34,10 @@ struct DrawnTexts {
     std::vector<DrawnText> texts;
     std::vector<DrawnRule> rules;
     std::vector<DrawnBracket> brackets;
-    QString questionWords;  // a drawer's own wording of the question, in place of the black texts
+    QString questionWords;     // a drawer's own wording of the question, in place of the black texts
+    QString figureWords;       // what the drawn figure shows, read after the question
+    QString answerWords;       // a drawer's own wording of the answer, in place of the red texts
+    QString explanationWords;  // a drawer's own wording of the explanation, in place of the blue texts
     QString announced;      // the reading last announced
     bool changed = false;   // drawn on since the last announcement
 

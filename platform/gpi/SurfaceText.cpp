@@ -59,14 +59,51 @@ std::vector<HWND> TakeChangedSurfaces()
     return changed;
 }
 
-BOOL GpiSetQuestionWords(HPS hps, PCSZ words)
+namespace {
+
+BOOL SetOwnWords(HPS hps, PCSZ words, QString DrawnTexts::*part)
 {
     PresentationSpace* ps = SpaceFromHandle(hps);
     Surface* surface = ps ? ps->surface() : nullptr;
     if (!surface || !words)
         return FALSE;
-    surface->drawn.questionWords = FromCp437(words).simplified();
+    // Words said while the display is off (a measuring pass) are not said.
+    if (!ps->display)
+        return TRUE;
+    surface->drawn.*part = FromCp437(words).simplified();
     surface->drawn.changed = true;
     MarkChanged(*surface);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL GpiSetQuestionWords(HPS hps, PCSZ words)
+{
+    return SetOwnWords(hps, words, &DrawnTexts::questionWords);
+}
+
+BOOL GpiAddFigureWords(HPS hps, PCSZ words)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    Surface* surface = ps ? ps->surface() : nullptr;
+    if (!surface || !words)
+        return FALSE;
+    if (!ps->display)
+        return TRUE;
+    QString& figure = surface->drawn.figureWords;
+    figure += (figure.isEmpty() ? "" : ", ") + FromCp437(words).simplified();
+    surface->drawn.changed = true;
+    MarkChanged(*surface);
+    return TRUE;
+}
+
+BOOL GpiSetAnswerWords(HPS hps, PCSZ words)
+{
+    return SetOwnWords(hps, words, &DrawnTexts::answerWords);
+}
+
+BOOL GpiSetExplanationWords(HPS hps, PCSZ words)
+{
+    return SetOwnWords(hps, words, &DrawnTexts::explanationWords);
 }

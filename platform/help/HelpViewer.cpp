@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
@@ -29,6 +30,20 @@
 namespace help {
 
 namespace {
+
+// The panel's text. A link reached with Tab is said as it is reached: the
+// panel's description becomes the link, which a screen reader presents on
+// the focused panel.
+class PanelBrowser : public QTextBrowser {
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor cursor = textCursor();
+        setAccessibleDescription(moved && cursor.hasSelection() ? tr("Link: %1").arg(cursor.selectedText()) : QString());
+        return moved;
+    }
+};
 
 constexpr int PanelRole = Qt::UserRole;
 
@@ -67,6 +82,7 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     contents_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     contents_->header()->setStretchLastSection(false);
     contents_->setObjectName("HelpContents");
+    contents_->setAccessibleName(tr("Contents"));
 
     // The index and search pages are built when first turned to: their
     // filter boxes look up a clear-button icon in every icon theme, which
@@ -79,10 +95,11 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     tabs_->addTab(indexPage_, tr("&Index"));
     tabs_->addTab(searchPage_, tr("&Search"));
 
-    text_ = new QTextBrowser;
+    text_ = new PanelBrowser;
     text_->setObjectName("HelpText");
     text_->setOpenLinks(false);
     text_->setOpenExternalLinks(false);
+    text_->setAccessibleName(tr("Help panel"));
 
     splitter_ = new QSplitter;
     splitter_->addWidget(tabs_);
@@ -150,10 +167,12 @@ void Viewer::EnsureIndexPage()
         return;
     indexFilter_ = new QLineEdit;
     indexFilter_->setObjectName("HelpIndexFilter");
+    indexFilter_->setAccessibleName(tr("Find in the index"));
     indexFilter_->setPlaceholderText(tr("Type a word to find"));
     indexFilter_->setClearButtonEnabled(true);
     index_ = new QListWidget;
     index_->setObjectName("HelpIndex");
+    index_->setAccessibleName(tr("Index"));
     auto* indexLayout = new QVBoxLayout(indexPage_);
     indexLayout->setContentsMargins(4, 4, 4, 4);
     indexLayout->addWidget(indexFilter_);
@@ -171,10 +190,12 @@ void Viewer::EnsureSearchPage()
         return;
     searchText_ = new QLineEdit;
     searchText_->setObjectName("HelpSearchText");
+    searchText_->setAccessibleName(tr("Search for"));
     searchText_->setPlaceholderText(tr("Words to search for"));
     searchText_->setClearButtonEnabled(true);
     results_ = new QListWidget;
     results_->setObjectName("HelpSearchResults");
+    results_->setAccessibleName(tr("Search results"));
     auto* searchLayout = new QVBoxLayout(searchPage_);
     searchLayout->setContentsMargins(4, 4, 4, 4);
     searchLayout->addWidget(searchText_);

@@ -71,6 +71,8 @@ public:
         const BookPage* page = widget_ ? widget_->Model().Find(key_.page) : nullptr;
         if (!page)
             return QString();
+        if (t == QAccessible::Name && !page->tabName.empty())
+            return FromCp437(page->tabName.c_str());
         if (t == QAccessible::Name)
             return SymbolsAsWords(FromCp437(page->tabText.c_str()).remove('~'));
         if (t == QAccessible::Description)

@@ -210,6 +210,14 @@ MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return SetPageText(*widget, pageId, mp2, false);
     case BKM_SETTABTEXT:
         return SetPageText(*widget, pageId, mp2, true);
+    case BKM_SETTABNAME: {
+        BookPage* page = model.Find(pageId);
+        if (!page)
+            return Fail(PMERR_INVALID_PARAMETER, FALSE);
+        const char* name = static_cast<const char*>(PVOIDFROMMP(mp2));
+        page->tabName = name ? name : "";
+        return MRFROMLONG(TRUE);
+    }
     case BKM_QUERYPAGEID: {
         const ULONG id = model.Query(pageId, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
         if (id == BOOKERR_INVALID_PARAMETERS)

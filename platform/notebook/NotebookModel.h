@@ -14,6 +14,7 @@ struct BookPage {
     MPARAM data = nullptr;
     std::string statusText;  // code page 437
     std::string tabText;     // code page 437; "~" marks the mnemonic
+    std::string tabName;     // code page 437; what a screen reader calls the tab, if not its text
     HWND window = 0;
 };
 

@@ -284,7 +284,9 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, P
         if (cx > 0 || cy > 0)
             WinSendMsg(client, WM_SIZE, MPFROM2SHORT(0, 0),
                        MPFROM2SHORT(static_cast<USHORT>(cx), static_cast<USHORT>(cy)));
-        if (Window* c = WindowFromHandle(client); c && c->widget)
+        // A frame inside another window leaves the focus where it is: its
+        // client would otherwise stay its window's focus child.
+        if (Window* c = WindowFromHandle(client); c && c->widget && topLevel)
             c->widget->setFocus(Qt::OtherFocusReason);
         if (phwndClient)
             *phwndClient = client;

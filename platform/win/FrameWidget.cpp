@@ -8,6 +8,7 @@
 
 #include "platform/pmwin.h"
 #include "platform/text/Text.h"
+#include "platform/win/Contrast.h"
 #include "platform/win/Frame.h"
 #include "platform/win/Painting.h"
 #include "platform/win/WindowTree.h"
@@ -63,8 +64,12 @@ void FrameWidget::paintEvent(QPaintEvent*)
     if (title > 0) {
         const QRect bar(border, border, width() - 2 * border, title);
         const bool active = isActiveWindow();
-        painter.fillRect(bar, palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
-        painter.setPen(palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText));
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+        // The style's highlight is a mid blue under white text (3.6:1); the
+        // title is read from across the room, so it is darkened to 4.5:1.
+        const QColor ink = palette().color(group, QPalette::HighlightedText);
+        painter.fillRect(bar, LegibleBackground(palette().color(group, QPalette::Highlight), ink));
+        painter.setPen(ink);
         const Window* titleBar = WindowFromHandle(WinWindowFromID(hwnd, FID_TITLEBAR));
         const QString text = titleBar ? ShownText(*titleBar) : QString();
         painter.drawText(bar, Qt::AlignCenter, painter.fontMetrics().elidedText(text, Qt::ElideRight, bar.width() - 4));

@@ -101,6 +101,9 @@ HWND CreateWindowOfClass(HWND parent, PCSZ cls, PCSZ text, ULONG style, LONG x, 
         SetLastError(PMERR_WINDOW_NOT_CREATED);
         return 0;
     }
+    // A window of the program's own class joins the Tab order only when asked.
+    if (!windowClass->factory && (style & WS_TABSTOP))
+        widget->setFocusPolicy(Qt::StrongFocus);
     AttachWidget(w, widget);
     ApplyGeometry(w);
     widget->setVisible(false);

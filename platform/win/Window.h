@@ -67,6 +67,8 @@ struct Window {
     bool inPaint = false;              // WM_PAINT is being handled
 
     bool destroying = false;
+    bool accessibleLive = false;   // WinSetAccessibleLive
+    bool accessiblePanel = false;  // WinSetAccessiblePanel
     std::unique_ptr<WindowExtension> extension;
 
     Window();

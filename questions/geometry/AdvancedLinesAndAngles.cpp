@@ -35,6 +35,18 @@ constexpr AngleItem AngleItems[AngleItemCount] = {
     {0, 0, "parallel", "Parallel Lines.", "Parallel Lines are two lines that never intersect.", nullptr},
 };
 
+// What a screen reader says of each figure: how wide the opening is or how
+// the lines lie, as a sighted child sees it, without the name.
+constexpr PCSZ AngleFigures[AngleItemCount] = {
+    "two rays from one point, the opening between them narrower than a square corner",
+    "two rays from one point that make a square corner, marked with a small square",
+    "two rays from one point that go in exactly opposite directions",
+    "two rays from one point, the opening between them wider than a square corner but less than a half turn",
+    "two rays from one point, the marked opening between them more than a half turn",
+    "two lines with arrowheads that cross, making four square corners, one of them marked",
+    "two lines with arrowheads side by side, the same distance apart all along, so that they never meet",
+};
+
 void DrawRightAngleMark(HPS hps, POINTL o)
 {
     GpiSetColor(hps, CLR_GREEN);
@@ -109,6 +121,7 @@ LONG DrawAdvancedLinesAndAngles(HPS hps)
     DrawNamingQuestion(hps, item >= PerpendicularItem ? "These two lines are?" : "What kind of angle is this?");
     GpiSetColor(hps, CLR_BLUE);
     DrawFigure(hps, item, FigureCentre());
+    DescribeFigure(hps, AngleFigures[item]);
     NewQuestion = 0;
 
     ShowTeacherAnswer(row.teacher);

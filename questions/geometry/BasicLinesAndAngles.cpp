@@ -38,6 +38,19 @@ constexpr BasicLinesItem BasicLinesItems[BasicLinesItemCount] = {
      "The common end point is the vertex of the Angle."},
 };
 
+// What a screen reader says of each figure: its parts and their labels,
+// without the name that is the answer.
+constexpr PCSZ BasicLinesFigures[BasicLinesItemCount] = {
+    "a single dot, labelled A",
+    "a straight path with an arrowhead at each end, through two dots labelled A and B",
+    "a straight path that stops at two end dots, labelled A and B",
+    "a straight path that starts at a dot labelled A and ends in an arrowhead, through a dot labelled B",
+    "two straight paths with arrowheads at both ends, one through A and B, the other through C and D, "
+    "that meet at the dot labelled E, making four angles",
+    "two straight paths with arrowheads that start together at the dot labelled A, one through B and one through C, "
+    "45 degrees apart",
+};
+
 // A label is dark green; what follows it is blue.
 void DrawLabel(HPS hps, LONG x, LONG y, PCSZ letter)
 {
@@ -192,6 +205,7 @@ LONG DrawBasicLinesAndAngles(HPS hps)
     DrawNamingQuestion(hps, item == IntersectingItem ? "These two lines are?" : "What is the name of this shape?");
     // The colour is left as the question's, so the figure's first dot is black.
     DrawKeyStrokes(hps, [&] { DrawFigure(hps, item, FigureCentre()); });
+    DescribeFigure(hps, BasicLinesFigures[item]);
 
     ShowTeacherAnswer(row.teacher);
     ExpectedAnswer = NamingAnswer(BasicLinesItems, item);

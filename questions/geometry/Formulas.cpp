@@ -230,6 +230,7 @@ void DrawSphereFormula(HPS hps, LONG y)
     const LONG stop = DrawExponent(hps, {end.x, textBaseline + CharHeight / 3}, "3");
     DrawTextAt(hps, stop, textBaseline, ".");
     DrawTextAt(hps, 100, y - CharHeight, "where r is the radius of the Sphere.");
+    SayAnswer(hps, "The Volume of a Sphere is calculated by four thirds pi r cubed, where r is the radius of the Sphere.");
 }
 
 }  // namespace

@@ -34,6 +34,18 @@ constexpr CirclePart CircleParts[CirclePartCount] = {
      nullptr},
 };
 
+// What a screen reader says of the green part: where it runs, not its name.
+constexpr PCSZ CircleFigures[CirclePartCount] = {
+    "a circle with a highlighted dot at its very middle",
+    "a circle with a highlighted straight line from one edge through the centre to the opposite edge",
+    "a circle with a highlighted straight line from the centre to the edge",
+    "a circle whose edge is highlighted all the way round",
+    "a circle whose whole inside is highlighted",
+    "a circle with a curved piece of its edge highlighted",
+    "a circle with a highlighted straight line joining two points of its edge, not through the centre",
+    "a circle with a highlighted straight line outside it that touches its edge at one point only",
+};
+
 void DrawCircle(HPS hps, POINTL o, LONG r, LONG colour, LONG control)
 {
     GpiSetColor(hps, colour);
@@ -112,6 +124,9 @@ LONG DrawPartsOfCircle(HPS hps)
     const CirclePart& row = CircleParts[item];
 
     DrawNamingQuestion(hps, "What is the name of the part of the circle in green?");
+    // Read as "highlighted", which is what the green is to one who cannot see it.
+    SayQuestion(hps, "What is the name of the highlighted part of the circle?");
+    DescribeFigure(hps, CircleFigures[item]);
     const POINTL o = FigureCentre();
     if (row.rotated)
         DrawInRotatedFrame(hps, s.Rotation, o, [&] { DrawPart(hps, item, o); });

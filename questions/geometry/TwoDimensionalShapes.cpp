@@ -42,6 +42,24 @@ constexpr ShapeRow ShapeRows[ShapeCount] = {
 
 constexpr PCSZ RhombusThirdLine = "opposite sides are parallel.";
 
+// What a screen reader says of each drawn shape: its sides and angles, not
+// its name, which is the answer.
+constexpr PCSZ ShapeFigures[ShapeCount] = {
+    "a round closed curve, every point of it the same distance from its centre",
+    "a closed figure with 4 equal sides and 4 right angles",
+    "a closed figure with 4 sides and 4 right angles, two sides longer than the other two",
+    "a closed figure with 4 sides, each side parallel to the side opposite it, and no right angles",
+    "a closed figure with 3 straight sides",
+    "a closed figure with 4 sides, only two of them parallel",
+    "a closed figure with 5 equal sides and 5 equal angles",
+    "a closed figure with 6 equal sides and 6 equal angles",
+    "a closed figure with 7 equal sides and 7 equal angles",
+    "a closed figure with 8 equal sides and 8 equal angles",
+    "a closed figure with 9 equal sides and 9 equal angles",
+    "a closed figure with 10 equal sides and 10 equal angles",
+    "a closed figure with 4 equal sides, each side parallel to the side opposite it, and no right angles",
+};
+
 void DrawPolyline(HPS hps, const POINTL* points, LONG count)
 {
     GpiMove(hps, &points[0]);
@@ -159,6 +177,7 @@ LONG DrawTwoDimensionalShapes(HPS hps)
         DrawInRotatedFrame(hps, s.Rotation, o, [&] { DrawOutline(hps, shape, o); });
     }
 
+    DescribeFigure(hps, ShapeFigures[shape]);
     ShowTeacherAnswer(row.teacher);
     ExpectedAnswer = NamingAnswer(ShapeRows, shape);
     if (ShowAnswer) {

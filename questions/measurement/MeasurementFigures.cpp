@@ -73,6 +73,15 @@ static void DrawLength(HPS hps, LONG x, LONG y, PCSZ format, LONG length, PCSZ a
     DrawUprightTextAt(hps, x, y, text);
 }
 
+// A part of the figure's description with its length: "the base 94km",
+// which the reading says as "the base 94 kilometres".
+static void DescribeLength(HPS hps, PCSZ format, LONG length, PCSZ ab)
+{
+    CHAR words[96];
+    std::snprintf(words, sizeof(words), format, length, ab);
+    DescribeFigure(hps, words);
+}
+
 // A blue outline box from one corner to the opposite one.
 static void DrawBlueBox(HPS hps, LONG left, LONG top, LONG right, LONG bottom)
 {
@@ -123,6 +132,9 @@ void DrawRectangleFigure(HPS hps, LONG width, LONG length, LONG rotation, PCSZ a
         DrawVerticalDimension(hps, c.y - length, c.y + length, c.x + width + cw);
         DrawLength(hps, c.x + width + 2 * cw - 10, c.y, "%d%s", length, ab);
     });
+    CHAR words[96];
+    std::snprintf(words, sizeof(words), "a rectangle %d%s long and %d%s wide", length, ab, width, ab);
+    DescribeFigure(hps, words);
 }
 
 void DrawSquareFigure(HPS hps, LONG side, LONG rotation, PCSZ ab, LONG lineGap, LONG labelGap)
@@ -133,6 +145,7 @@ void DrawSquareFigure(HPS hps, LONG side, LONG rotation, PCSZ ab, LONG lineGap, 
         DrawHorizontalDimension(hps, c.x - side, c.x + side, c.y - side - lineGap);
         DrawDimensionLabel(hps, c.x, c.y - side - labelGap, c.y - side - lineGap, side, ab);
     });
+    DescribeLength(hps, "a square with sides of %d%s", side, ab);
 }
 
 void DrawCircleFigure(HPS hps, LONG given, LONG radius, LONG rotation, PCSZ dataLine)
@@ -147,6 +160,8 @@ void DrawCircleFigure(HPS hps, LONG given, LONG radius, LONG rotation, PCSZ data
     });
     GpiSetColor(hps, CLR_BLACK);
     DrawTextEnding(hps, c.x, c.y - radius - CharHeight, dataLine);
+    DescribeFigure(hps, given == 0 ? "a circle with a line across it through its centre" :
+                                     "a circle with a line from its centre to its edge");
 }
 
 TriangleCorners TriangleAboutCentre(LONG leftRun, LONG rightRun, LONG height)
@@ -168,6 +183,7 @@ void DrawOutline(HPS hps, const POINTL* corners, LONG count)
     for (LONG i = 1; i < count; i++)
         GpiLine(hps, &corners[i]);
     GpiLine(hps, &corners[0]);
+    DescribeFigure(hps, count == 3 ? "a triangle" : "a parallelogram");
 }
 
 void DrawHeightLine(HPS hps, POINTL foot, POINTL top)
@@ -182,12 +198,14 @@ void DrawBaseLabel(HPS hps, POINTL left, POINTL right, LONG length, PCSZ ab)
 {
     GpiSetColor(hps, CLR_BLACK);
     DrawLength(hps, (left.x + right.x) / 2, left.y - CharHeight, "%d%s", length, ab);
+    DescribeLength(hps, "the base %d%s", length, ab);
 }
 
 void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, LONG height, PCSZ ab)
 {
     GpiSetColor(hps, CLR_BLACK);
     DrawLength(hps, foot.x, (foot.y + top.y) / 2 - CharHeight, " %d%s", height, ab);
+    DescribeLength(hps, "the height %d%s", height, ab);
 }
 
 void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, POINTL right, LONG height, PCSZ ab)
@@ -209,6 +227,7 @@ void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, POINTL right, LONG height
     }
     GpiSetColor(hps, CLR_BLACK);
     DrawTextAt(hps, foot.x, baseline, text);
+    DescribeLength(hps, "the height %d%s", height, ab);
 }
 
 // Where the side from a to b crosses the height y; a's x for a level side.
@@ -237,6 +256,7 @@ void DrawSideLabelEnding(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
     const double nearest = std::min(SideXAt(a, b, y - TextDescent(hps)), SideXAt(a, b, y + TextAscent(hps)));
     GpiSetColor(hps, CLR_BLACK);
     DrawTextEnding(hps, static_cast<LONG>(std::floor(nearest)) - SideLabelGap, y, text);
+    DescribeLength(hps, "a side %d%s", length, ab);
 }
 
 void DrawSideLabelStarting(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
@@ -245,6 +265,7 @@ void DrawSideLabelStarting(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
     const double nearest = std::max(SideXAt(a, b, y - TextDescent(hps)), SideXAt(a, b, y + TextAscent(hps)));
     GpiSetColor(hps, CLR_BLACK);
     DrawLength(hps, static_cast<LONG>(std::ceil(nearest)) + SideLabelGap, y, "%d%s", length, ab);
+    DescribeLength(hps, "a side %d%s", length, ab);
 }
 
 // The width is redrawn until it differs enough from the length; the draws

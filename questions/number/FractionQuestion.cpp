@@ -238,6 +238,27 @@ PCSZ OperatorFor(SHORT kind, const FractionQuestionRecord& q)
     return "";
 }
 
+// The comparison in words: the sign between the fractions is what is asked,
+// so its question mark reads as the question.
+void SayComparison(HPS hps, const FractionQuestionRecord& q)
+{
+    const Fraction& x = q.FirstFraction;
+    const Fraction& y = q.SecondFraction;
+    CHAR words[160];
+    std::snprintf(words, sizeof(words), "Which sign goes between %d over %d and %d over %d?",
+                  static_cast<int>(x.numerator), static_cast<int>(x.denominator), static_cast<int>(y.numerator),
+                  static_cast<int>(y.denominator));
+    SayQuestion(hps, words);
+    if (!ShowAnswer)
+        return;
+    const char symbol = q.CompareSymbol[0];
+    std::snprintf(words, sizeof(words), "%d over %d %s %d over %d", static_cast<int>(x.numerator),
+                  static_cast<int>(x.denominator),
+                  symbol == '>' ? "is greater than" : symbol == '<' ? "is less than" : "equals",
+                  static_cast<int>(y.numerator), static_cast<int>(y.denominator));
+    SayAnswer(hps, words);
+}
+
 }  // namespace
 
 LONG DrawFractionQuestion(HPS hps)
@@ -259,6 +280,8 @@ LONG DrawFractionQuestion(HPS hps)
         DrawOperator(hps, p, baseline, OperatorFor(kind, q));
         DrawFraction(q.SecondFraction, hps, &p);
     }
+    if (kind == 512)
+        SayComparison(hps, q);
     if (kind != 512) {
         DrawOperator(hps, p, baseline, "=");
         if (ShowAnswer) {

@@ -168,11 +168,15 @@ static void DrawPartialProducts(HPS hps, LONG cx, LONG ruleY, LONG ch)
     LONG y = ruleY;
     LONG left = cx;
     int drawn = 0;
+    CHAR words[256] = "";
     while (digits > 0) {
         const LONG digit = digits % 10;
         if (digit != 0) {
             y -= ch;
             left = DrawNumberEnding(hps, cx, y, digit * place * a);
+            AppendWords(words, sizeof(words), "%s%lld times %lld is %lld", drawn ? "; " : "",
+                        static_cast<long long>(a), static_cast<long long>(digit * place),
+                        static_cast<long long>(digit * place * a));
             drawn++;
         }
         digits /= 10;
@@ -183,6 +187,8 @@ static void DrawPartialProducts(HPS hps, LONG cx, LONG ruleY, LONG ch)
     const LONG secondRuleY = y - ch / 4;
     StrokeRule(hps, left, cx, secondRuleY);
     DrawTextEnding(hps, cx, secondRuleY - ch, IntegerQuestionState.AnswerText);
+    AppendWords(words, sizeof(words), "; total %s", IntegerQuestionState.AnswerText);
+    SayAnswer(hps, words);
 }
 
 static void DrawColumn(HPS hps, LONG cx, LONG cy, LONG ch)
@@ -237,6 +243,16 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     for (LONG i = 0; i < la - lq + 1; i++)
         partial = partial * 10 + (dividend[i] - '0');
 
+    // The same working as steps in words: "8 goes into 9 once, 1 times 8 is
+    // 8, 9 minus 8 is 1, bring down 7: 17".
+    CHAR words[512] = "";
+    const auto say = [&](int64_t into, LONG digit) {
+        static constexpr PCSZ Times[] = {"0 times", "once", "twice"};
+        CHAR times[16];
+        std::snprintf(times, sizeof(times), "%d times", digit);
+        AppendWords(words, sizeof(words), "%s%lld goes into %lld %s", words[0] ? ", " : "", static_cast<long long>(b),
+                    static_cast<long long>(into), digit < 3 ? Times[digit] : times);
+    };
     LONG y = cy;
     for (LONG i = 0; i < lq; i++) {
         const LONG k = lq - 1 - i;
@@ -247,6 +263,10 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
             y -= ch;
             const LONG left = DrawNumberEnding(hps, cx - k * cw, y, digit * b);
             StrokeRule(hps, left, cx - k * cw, y - ruleDrop);
+            say(partial, digit);
+            AppendWords(words, sizeof(words), ", %d times %lld is %lld, %lld minus %lld is %lld", digit,
+                        static_cast<long long>(b), static_cast<long long>(digit * b), static_cast<long long>(partial),
+                        static_cast<long long>(digit * b), static_cast<long long>(partial - digit * b));
             partial -= digit * b;
             CHAR text[32];
             y -= ch;
@@ -261,9 +281,13 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
         } else if (hasNext) {
             const CHAR text[2] = {dividend[next], '\0'};
             DrawTextAfter(hps, y, text);
+            say(partial, 0);
             partial = partial * 10 + (dividend[next] - '0');
         }
+        if (hasNext)
+            AppendWords(words, sizeof(words), ", bring down %c: %lld", dividend[next], static_cast<long long>(partial));
     }
+    SayExplanation(hps, words);
 }
 
 // Room between the bracket's roof (half its width of 4 included) and the

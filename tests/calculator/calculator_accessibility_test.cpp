@@ -117,3 +117,18 @@ TEST_F(CalculatorReadingTest, OperationButtonsAreNamedInWords)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalculatorReadingTest, EveryNumberBoxIsNamedByItsFractionAndPart)
+{
+    std::vector<std::string> names;
+    RunCalculator([&](HWND dialog) {
+        for (USHORT id = 3001; id <= 3006; id++)
+            names.push_back(NameOf(WinWindowFromID(dialog, id)));
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"A whole", "A numerator", "A denominator", "B whole", "B numerator",
+                                               "B denominator"}));
+}
+
+}  // namespace

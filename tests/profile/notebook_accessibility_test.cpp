@@ -73,7 +73,7 @@ TEST_F(NotebookTest, PressingATabTurnsToItAndShowsItsMinorTabs)
     EXPECT_EQ(NotebookOrder[TopIndex()], 700u);
 
     std::vector<std::string> expected = MajorTabs;
-    for (const char* minor : {"plus", "minus", "times", "divided by", "P", "R"})
+    for (const char* minor : {"Addition", "Subtraction", "Multiplication", "Division", "Powers", "Roots"})
         expected.push_back(minor);
     const std::vector<QAccessibleInterface*> tabs = PageTabs(book);
     EXPECT_EQ(Names(tabs), expected);
@@ -82,7 +82,8 @@ TEST_F(NotebookTest, PressingATabTurnsToItAndShowsItsMinorTabs)
     tabs[MajorTabs.size() + 3]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     PumpMessages();
     EXPECT_EQ(NotebookOrder[TopIndex()], 1800u);
-    EXPECT_EQ(SelectedNames(PageTabs(book)), (std::vector<std::string>{"Integer", "divided by"}));
+    EXPECT_EQ(SelectedNames(PageTabs(book)), (std::vector<std::string>{"Integer", "Division"}));
+    EXPECT_EQ(book->text(QAccessible::Name).toStdString(), "Topics");
 }
 
 struct SpinName {
@@ -123,6 +124,19 @@ TEST_F(NotebookTest, CheckBoxesAreNamedByTheirTexts)
     EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Area Rectangles");
 }
 
+TEST_F(NotebookTest, TheFourMixedBoxesAreNamedByTheirOperation)
+{
+    OpenNotebook();
+    const HWND page = ShowPage(500);
+    std::vector<std::string> names;
+    for (USHORT id : {502, 511, 508, 504}) {
+        QAccessibleInterface* box = InterfaceOf(WinWindowFromID(page, id));
+        names.push_back(box ? box->text(QAccessible::Name).toStdString() : "<none>");
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Mixed numbers in addition", "Mixed numbers in subtraction",
+                                               "Mixed numbers in multiplication", "Mixed numbers in division"}));
+}
+
 }  // namespace
 
 namespace {
@@ -150,7 +164,7 @@ TEST_F(NotebookEventTest, TurningAPageSelectsItsTabs)
     for (const SeenEvent& event : SeenEvents())
         if (event.type == QAccessible::StateChanged && event.selected)
             selected.push_back(event.name);
-    EXPECT_EQ(selected, (std::vector<std::string>{"Integer", "divided by"}));
+    EXPECT_EQ(selected, (std::vector<std::string>{"Integer", "Division"}));
 }
 
 }  // namespace

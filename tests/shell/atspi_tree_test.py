@@ -2,8 +2,8 @@
 """Reads the running program's accessibility tree as a screen reader does.
 
 Run under tests/support/atspi-session with the program's path: it presses
-"Next Question" and "Answer" and reads the question area and the teacher
-window, walks the notebook's page tabs to a spin button, and works 1/2 + 1/3
+"Next Question" and "Answer" and reads the question area and, beside it,
+the teacher window, walks the notebook's page tabs to a spin button, and works 1/2 + 1/3
 in the fraction calculator. Exits 77 (skipped) without pyatspi.
 """
 
@@ -99,29 +99,42 @@ def the_application():
     return None
 
 
+def reading(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
 def question_and_answer(app):
     next_button = wait_for("Next Question", lambda: find_one(app, "push button", "Next Question"))
     area = next_button.parent
+    check(role(area) == "paragraph" and area.name == "Question",
+          "the question area is a %s named %r, not a paragraph named 'Question'" % (role(area), area.name))
     # Kinds without a drawer yet draw nothing; the next question may.
     for _ in range(40):
         press(next_button)
         try:
-            question = wait_for("a question", lambda: area.name, 2)
+            question = wait_for("a question", lambda: reading(area), 2)
             break
         except Failure:
             continue
     else:
         raise Failure("no question was ever read")
     check(re.search(r"[0-9A-Za-z]", question), "the question reads " + repr(question))
-    check(role(area) == "label", "the question area is a " + role(area) + ", not a label")
     check("Answer:" not in question, "the answer is read before Answer: " + repr(question))
-    teachers = [t for child in children(area) for t in find_all(child, lambda n: role(n) == "label" and n.name)]
+    check(area.getState().contains(pyatspi.STATE_FOCUSABLE), "the question area cannot take the focus")
+    # The teacher's answer is a panel of its own, outside the question area.
+    panel = find_one(app, "panel", "Teacher answer")
+    check(panel, "no panel reads 'Teacher answer'")
+    check(not find_all(area, lambda n: named(n, "panel", "Teacher answer")),
+          "the teacher window is inside the question area")
+    check(not panel.getState().contains(pyatspi.STATE_FOCUSABLE), "the teacher window takes the focus")
+    teachers = find_all(panel, lambda n: role(n) == "label" and n.name)
     check(teachers, "the teacher window reads nothing")
     print("question:", question)
     print("teacher:", teachers[0].name)
 
     press(find_one(app, "push button", "Answer"))
-    answered = wait_for("the answer", lambda: "Answer:" in area.name and area.name)
+    answered = wait_for("the answer", lambda: "Answer:" in reading(area) and reading(area))
     check(answered.startswith(question), "the question changed with its answer: " + repr(answered))
     print("answered:", answered)
 
@@ -138,7 +151,8 @@ def notebook(app):
     check(selected == ["Area"], "the selected tabs are " + repr(selected))
 
     press(tabs[MAJOR_TABS.index("Integer")])
-    plus = wait_for("the Integer page's minor tabs", lambda: find_one(book, "page tab", "plus"))
+    check(book.name == "Topics", "the notebook's tab list is named " + repr(book.name))
+    plus = wait_for("the Integer page's minor tabs", lambda: find_one(book, "page tab", "Addition"))
     press(plus)
     for label in ("Min a", "Max a", "Min b", "Max b"):
         wait_for("the spin button " + label, lambda: [

@@ -1,4 +1,8 @@
+#include <QAccessible>
+#include <QWidget>
+
 #include "ShellFixture.h"
+#include "platform/win/Window.h"
 
 namespace {
 
@@ -178,3 +182,19 @@ INSTANTIATE_TEST_SUITE_P(Messages, ShowMessageTest, ::testing::ValuesIn(MessageC
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+TEST_F(ShellTest, ProductInformationNamesItsPictures)
+{
+    std::vector<std::string> names;
+    onModal = [&](const pmtest::ModalRequest& request) -> ULONG {
+        if (request.kind == pmtest::ModalRequest::Dialog && request.id == 100)
+            for (ULONG id : {101, 102}) {
+                const Window* w = WindowFromHandle(WinWindowFromID(request.hwnd, id));
+                QAccessibleInterface* iface = w ? QAccessible::queryAccessibleInterface(w->widget.data()) : nullptr;
+                names.push_back(iface ? iface->text(QAccessible::Name).toStdString() : "<none>");
+            }
+        return DID_OK;
+    };
+    Start();
+    EXPECT_EQ(names, (std::vector<std::string>{"Quizzle sun", "Quizzle sun"}));
+}

@@ -15,11 +15,13 @@ namespace {
 
 const char NoKinds[] = "No kinds of question are switched on. Choose some under Profile.";
 
-std::string NameOf(HWND hwnd)
+// The words a screen reader reads of the question area.
+std::string WordsOf(HWND hwnd)
 {
     const Window* w = WindowFromHandle(hwnd);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w ? w->widget.data() : nullptr);
-    return iface ? iface->text(QAccessible::Name).toStdString() : "<no interface>";
+    QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()).toStdString() : "<no text>";
 }
 
 class NoKindsTest : public ProgramTest {};
@@ -34,7 +36,7 @@ TEST_F(NoKindsTest, NextQuestionSaysSoInTheQuestionArea)
     EXPECT_EQ(TextsOf(Main("text", "CLR_BLACK")),
               (std::vector<std::string>{"No kinds of question are switched on.", "Choose some under Profile."}));
     EXPECT_EQ(Main("text").size(), 2u);
-    EXPECT_EQ(NameOf(MainClient), NoKinds);
+    EXPECT_EQ(WordsOf(MainClient), NoKinds);
     EXPECT_TRUE(Teacher("text").empty());
 
     // Once a kind is on, the next question is drawn as ever.

@@ -35,6 +35,16 @@ const WordsCase WordsCases[] = {
     {"Percent", "25%", "25 percent"},
     {"Half", "\u00BD", "one half"},
     {"LetterXInAWord", "box", "box"},
+    {"Caret", "πr^3", "pi r to the power 3"},
+    {"MissingNumber", "400 - 100 = ? - 50", "400 minus 100 equals what minus 50"},
+    {"ProductOfThreeVariables", "lwh, where", "l times w times h, where"},
+    {"ProductAfterABracket", "(1/3)bhH", "(1 over 3)b times h times H"},
+    {"WordsOfTwoLettersStay", "by the", "by the"},
+    {"LengthUnit", "98hm", "98 hectometres"},
+    {"DecimalVolumeUnit", "32.68dL equals", "32.68 decilitres equals"},
+    {"SquareUnit", "8460km² or", "8460 square kilometres or"},
+    {"OneUnit", "1m", "1 metre"},
+    {"UnitLettersInAWord", "5 mangoes", "5 mangoes"},
 };
 
 class WordsTest : public ::testing::TestWithParam<WordsCase> {};

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QWindow>
 #include <QKeyEvent>
+#include <QTextBrowser>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -234,6 +235,34 @@ TEST_F(HelpViewer, SearchFindsPanelsWithEveryWord)
     EXPECT_EQ(viewer->SearchResults(), QStringList{"The fraction calculator"});
     ASSERT_TRUE(viewer->OpenFirstSearchResult());
     EXPECT_EQ(viewer->CurrentPanel(), 2510u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelpViewer, ItsListsFieldsAndPanelAreNamedAndALinkReachedWithTabIsSaid)
+{
+    viewer->ShowTab(help::Viewer::Tab::Index);
+    viewer->ShowTab(help::Viewer::Tab::Search);
+    const std::pair<const char*, const char*> named[] = {
+        {"HelpContents", "Contents"},           {"HelpText", "Help panel"},
+        {"HelpIndexFilter", "Find in the index"}, {"HelpIndex", "Index"},
+        {"HelpSearchText", "Search for"},         {"HelpSearchResults", "Search results"},
+    };
+    for (const auto& [object, name] : named) {
+        const QWidget* widget = viewer->findChild<QWidget*>(object);
+        ASSERT_NE(widget, nullptr) << object;
+        EXPECT_EQ(widget->accessibleName().toStdString(), name) << object;
+    }
+    auto* text = viewer->findChild<QTextBrowser*>("HelpText");
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(viewer->ShowPanel(2100));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(text, &tab);
+    const QString link = text->textCursor().selectedText();
+    ASSERT_FALSE(link.isEmpty());
+    EXPECT_EQ(text->accessibleDescription(), "Link: " + link);
 }
 
 }  // namespace
