@@ -62,7 +62,6 @@ constexpr ULONG DlgProgress = 4300;
 constexpr ULONG IdAnswerLine = 5000;
 constexpr ULONG IdAnswerEntry = 5001;
 constexpr USHORT IdAnswerCheck = 5002;
-constexpr ULONG IdAnswerVerdict = 5003;
 constexpr ULONG IdAnswerScore = 5004;
 constexpr USHORT IdAnswerChoice = 5010;
 

@@ -33,9 +33,10 @@ struct AnswerLineRecord {
     BOOL Done;         // answered right, or the answer shown
     LONG RowHeight;
     LONG Rows;         // rows of the line: the answer rows, the verdict and the score
+    CHAR Verdict[AnswerMessageSize + 64];
 };
 
-AnswerLineRecord AnswerLineState = {1, FALSE, {}, 0, FALSE, 0, 3};
+AnswerLineRecord AnswerLineState = {1, FALSE, {}, 0, FALSE, 0, 3, ""};
 
 HWND Control(ULONG id)
 {
@@ -88,9 +89,12 @@ void ShowScore()
     WinSetWindowText(Control(IdAnswerScore), text);
 }
 
+// The verdict is painted by the line itself, which is live: a screen reader
+// speaks each new verdict at once, wherever the focus is.
 void Tell(PCSZ text)
 {
-    WinSetWindowText(Control(IdAnswerVerdict), text);
+    std::snprintf(AnswerLineState.Verdict, sizeof(AnswerLineState.Verdict), "%s", text);
+    WinInvalidateRect(AnswerLine, nullptr, FALSE);
 }
 
 // Places the controls in a line of the client's width: the answer rows at
@@ -109,8 +113,6 @@ void LayOut()
 
     const LONG inner = std::max<LONG>(1, width - 2 * LineMargin);
     WinSetWindowPos(Control(IdAnswerScore), NULLHANDLE, LineMargin, LineMargin, inner, row, SWP_MOVE | SWP_SIZE);
-    WinSetWindowPos(Control(IdAnswerVerdict), NULLHANDLE, LineMargin, LineMargin + row, inner, row,
-                    SWP_MOVE | SWP_SIZE);
 
     const LONG top = height - LineMargin;
     const LONG checkWidth = 8 * CharWidth;
@@ -239,8 +241,10 @@ void OnCreate(HWND hwnd)
     CreateControl(WC_BUTTON, "~Check", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, IdAnswerCheck);
     for (int i = 0; i < AnswerMaxChoices; i++)
         CreateControl(WC_BUTTON, "", WS_TABSTOP | BS_PUSHBUTTON, IdAnswerChoice + i);
-    CreateControl(WC_STATIC, NoQuestionText, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, IdAnswerVerdict);
     CreateControl(WC_STATIC, "", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, IdAnswerScore);
+    std::snprintf(AnswerLineState.Verdict, sizeof(AnswerLineState.Verdict), "%s", NoQuestionText);
+    WinSetAccessibleName(hwnd, "Answer box");
+    WinSetAccessibleLive(hwnd, TRUE);
     EnableAnswering(FALSE);
 }
 
@@ -256,6 +260,14 @@ void OnPaint(HWND hwnd)
     const POINTL right = {rect.xRight, rect.yTop - 1};
     GpiMove(hps, &left);
     GpiLine(hps, &right);
+    // The verdict stands in the row above the score, centred in it.
+    FONTMETRICS metrics = {};
+    GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    const LONG row = AnswerLineState.RowHeight;
+    const LONG textHeight = metrics.lMaxAscender + metrics.lMaxDescender;
+    POINTL at = {LineMargin, LineMargin + row + (row - textHeight) / 2 + metrics.lMaxDescender};
+    GpiSetColor(hps, CLR_BLACK);
+    GpiCharStringAt(hps, &at, static_cast<LONG>(std::strlen(AnswerLineState.Verdict)), AnswerLineState.Verdict);
     WinEndPaint(hps);
 }
 
@@ -297,6 +309,11 @@ HWND CreateAnswerLine(HWND client)
     ShowBoxState();
     return WinCreateWindow(client, "AnswerLine", "", AnswerLineState.BoxShown ? WS_VISIBLE : 0, 0, 0, 1, 1, client,
                            HWND_TOP, IdAnswerLine, nullptr, nullptr);
+}
+
+PCSZ AnswerLineVerdict()
+{
+    return AnswerLineState.Verdict;
 }
 
 LONG AnswerLineHeight()

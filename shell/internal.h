@@ -30,6 +30,8 @@ MRESULT AnswerLineProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 HWND CreateAnswerLine(HWND client);
 // Its height, 0 while Options > Answer Box is off.
 LONG AnswerLineHeight();
+// What the line tells the child of her last answer (code page 437).
+PCSZ AnswerLineVerdict();
 // Lays the line out along the bottom of the client, rows rowHeight high.
 void PlaceAnswerLine(LONG rowHeight);
 // After a paint: the expected answer of a question new to the line (fresh:

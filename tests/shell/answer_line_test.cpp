@@ -95,7 +95,12 @@ protected:
         Pump();
     }
 
-    static std::string Verdict() { return TextOf(LineControl(IdAnswerVerdict)); }
+    static std::string Verdict()
+    {
+        CHAR utf8[512];
+        WinCpTranslateString(AnchorBlock, CP_PC437, AnswerLineVerdict(), CP_UTF8, sizeof(utf8), utf8);
+        return utf8;
+    }
 };
 
 TEST_F(AnswerLineTest, NextQuestionPutsTheFocusInTheBox)
@@ -297,12 +302,15 @@ TEST_F(AnswerLineTest, ManyChoicesWrapInsideTheLineWithoutOverlapping)
         Next(604);
         ASSERT_GE(ExpectedAnswer.ChoiceCount, 10);
         const RECTL line = RectOf(AnswerLine);
+        // The verdict's row stands on the score's, as high as it.
+        const RECTL score = RectOf(LineControl(IdAnswerScore));
+        const LONG verdictTop = score.yTop + (score.yTop - score.yBottom);
         std::vector<RECTL> buttons;
         for (int i = 0; i < ExpectedAnswer.ChoiceCount; i++) {
             const RECTL button = RectOf(LineControl(IdAnswerChoice + i));
             EXPECT_GE(button.xLeft, 0) << width << " " << i;
             EXPECT_LE(button.xRight, line.xRight - line.xLeft) << width << " " << i;
-            EXPECT_GE(button.yBottom, RectOf(LineControl(IdAnswerVerdict)).yTop) << width << " " << i;
+            EXPECT_GE(button.yBottom, verdictTop) << width << " " << i;
             EXPECT_LE(button.yTop, line.yTop - line.yBottom) << width << " " << i;
             for (const RECTL& other : buttons)
                 EXPECT_FALSE(Overlap(button, other)) << width << " " << i;
@@ -338,9 +346,12 @@ TEST_F(AnswerLineTest, AScreenReaderReadsTheVerdict)
     EightPlusEight();
     Next(703);
     Type("15");
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WidgetOf(LineControl(IdAnswerVerdict)));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WidgetOf(AnswerLine));
     ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "Not yet. Try again.");
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "Answer box");
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "Not yet. Try again.");
 }
 
 TEST_F(AnswerLineTest, NoQuestionNothingToCheck)
@@ -377,11 +388,11 @@ TEST_F(AnswerLineEventTest, TheVerdictIsTold)
     Next(703);
     SeenEvents().clear();
     Type("15");
-    QObject* verdict = WidgetOf(LineControl(IdAnswerVerdict));
+    // The line is live: its new words are shown to the screen reader as a
+    // notice of their own, which it speaks wherever the focus is.
     bool told = false;
     for (const SeenEvent& event : SeenEvents())
-        told = told || (event.object == verdict && event.type == QAccessible::NameChanged &&
-                        event.name == "Not yet. Try again.");
+        told = told || (event.type == QAccessible::ObjectShow && !event.object && event.name == "Not yet. Try again.");
     EXPECT_TRUE(told);
 }
 
