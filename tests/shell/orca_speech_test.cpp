@@ -115,7 +115,8 @@ int Saying(const std::vector<std::string>& spoken, const std::string& words)
 }
 
 // One run of Orca for the whole session, so that the test stays short: the
-// focus first on "Next Question", then on the question area.
+// focus first on "Next Question", then on the question area, then in the
+// answer box.
 TEST_F(OrcaTest, SpeaksEachQuestionOnceThenOnlyItsAnswer)
 {
     DisableAllKinds();
@@ -149,6 +150,26 @@ TEST_F(OrcaTest, SpeaksEachQuestionOnceThenOnlyItsAnswer)
     spoken = Spoken();
     EXPECT_EQ(Saying(spoken, "Answer: 14."), 1) << Joined(spoken);
     EXPECT_EQ(Saying(spoken, "5 plus 9"), 0) << "the question again: " << Joined(spoken);
+
+    // With the answer box the focus is in the box after Alt+N, and each
+    // verdict is spoken as it is given.
+    Command(CmdAnswerBox);
+    Settle();
+    StudentProfile.IntAddMinA = StudentProfile.IntAddMaxA = 8;
+    Press("alt+n");
+    spoken = Spoken();
+    EXPECT_EQ(Saying(spoken, "8 plus 9."), 1) << Joined(spoken);
+    Press("1");
+    Press("5");
+    Press("return");
+    spoken = Spoken();
+    EXPECT_EQ(Saying(spoken, "Not yet. Try again."), 1) << Joined(spoken);
+    Press("ctrl+a");
+    Press("1");
+    Press("7");
+    Press("return");
+    spoken = Spoken();
+    EXPECT_EQ(Saying(spoken, "Right!"), 1) << Joined(spoken);
 }
 
 }  // namespace
