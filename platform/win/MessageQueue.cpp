@@ -122,6 +122,9 @@ HAB WinInitialize(ULONG)
     // A write past the file size limit then fails with EFBIG, which the file
     // services report, instead of ending the process.
     signal(SIGXFSZ, SIG_IGN);
+    // A display that goes away mid-write would end the process by SIGPIPE
+    // before the toolkit sees the broken connection and ends it in order.
+    signal(SIGPIPE, SIG_IGN);
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "quizzle";
