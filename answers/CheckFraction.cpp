@@ -134,7 +134,8 @@ AnswerCheck CheckFraction(const ExpectedAnswerRecord& expected, std::string_view
     const Wide g = Gcd(top, typed.denominator);
     const bool negative = typed.negative && top != 0;
     const Wide expectedTop = Wide(expected.Whole) * expected.Denominator + expected.Numerator;
-    if (negative != expected.FractionNegative || top / g != expectedTop || typed.denominator / g != expected.Denominator)
+    if (negative != expected.FractionNegative || top / g != expectedTop ||
+        typed.denominator / g != expected.Denominator)
         return Verdict(VerdictWrong, NotYetMessage);
 
     if (typed.hasFraction && Gcd(typed.numerator, typed.denominator) > 1 && typed.numerator != 0)

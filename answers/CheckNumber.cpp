@@ -40,7 +40,8 @@ AnswerCheck CheckNumberRead(const ExpectedAnswerRecord& expected, std::string_vi
     if (expected.Unit.Power == 0)
         return Verdict(VerdictForm, "Right number: this answer has no unit.");
     char message[AnswerMessageSize];
-    std::snprintf(message, sizeof(message), "Right number: now check the unit (%s).", MessageUnit(expected.Unit).c_str());
+    std::snprintf(message, sizeof(message), "Right number: now check the unit (%s).",
+                  MessageUnit(expected.Unit).c_str());
     return Verdict(VerdictForm, message);
 }
 

@@ -11,14 +11,14 @@
 
 namespace {
 
-struct ButtonSpec {
+struct BoxButton {
     ULONG id;
     QMessageBox::StandardButton standard;  // NoButton: a button of our own text
     const char* text;                      // code page 437, "~" before the mnemonic
     QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
 };
 
-std::vector<ButtonSpec> ButtonsFor(ULONG style)
+std::vector<BoxButton> ButtonsFor(ULONG style)
 {
     switch (style & 0x000F) {
     case MB_OKCANCEL:
@@ -82,7 +82,7 @@ QString DefaultCaption(HWND owner, ULONG style)
 
 // One box with the given buttons, on screen or answered by the modal handler.
 ULONG RunMessageBox(HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle,
-                    const std::vector<ButtonSpec>& specs)
+                    const std::vector<BoxButton>& boxButtons)
 {
     const QString text = FromCp437(pszText ? pszText : "");
     const QString caption = pszCaption ? FromCp437(pszCaption) : DefaultCaption(hwndOwner, flStyle);
@@ -95,9 +95,9 @@ ULONG RunMessageBox(HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindo
     request.text = text.toStdString();
     request.caption = caption.toStdString();
     request.style = flStyle;
-    for (const ButtonSpec& spec : specs) {
-        request.buttons.push_back(spec.text ? FromCp437(spec.text).remove(QLatin1Char('~')).toStdString()
-                                            : std::string());
+    for (const BoxButton& boxButton : boxButtons) {
+        request.buttons.push_back(
+            boxButton.text ? FromCp437(boxButton.text).remove(QLatin1Char('~')).toStdString() : std::string());
     }
     if (const auto answer = AskModalHandler(request))
         return *answer;
@@ -109,7 +109,7 @@ ULONG RunMessageBox(HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindo
     QMessageBox box(IconFor(flStyle), caption, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, ULONG>> buttons;
-    for (const ButtonSpec& kind : specs) {
+    for (const BoxButton& kind : boxButtons) {
         QAbstractButton* button =
             kind.standard != QMessageBox::NoButton
                 ? static_cast<QAbstractButton*>(box.addButton(kind.standard))
@@ -149,12 +149,12 @@ ULONG WinMessageBox2(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG 
         SetLastError(PMERR_INVALID_PARAMETER);
         return MBID_ERROR;
     }
-    std::vector<ButtonSpec> specs;
+    std::vector<BoxButton> boxButtons;
     for (ULONG i = 0; i < pmb2info->cButtons; i++) {
         const MB2D& button = pmb2info->mb2d[i];
         // The last button answers Escape, as Cancel does in the standard boxes.
         const bool last = i + 1 == pmb2info->cButtons;
-        specs.push_back({button.idButton, QMessageBox::NoButton, button.achText,
+        boxButtons.push_back({button.idButton, QMessageBox::NoButton, button.achText,
                          last && pmb2info->cButtons > 1 ? QMessageBox::RejectRole : QMessageBox::AcceptRole});
     }
     ULONG style = pmb2info->flStyle;
@@ -162,5 +162,5 @@ ULONG WinMessageBox2(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG 
         if (pmb2info->mb2d[i].flStyle & BS_DEFAULT)
             style = (style & ~(MB_DEFBUTTON2 | MB_DEFBUTTON3)) | (i == 1 ? MB_DEFBUTTON2 : i == 2 ? MB_DEFBUTTON3 : 0);
     }
-    return RunMessageBox(hwndOwner, pszText, pszCaption, idWindow, style, specs);
+    return RunMessageBox(hwndOwner, pszText, pszCaption, idWindow, style, boxButtons);
 }
