@@ -7,6 +7,7 @@
 #include "platform/pmgpi.h"
 #include "platform/pmhelp.h"
 #include "platform/pmres.h"
+#include "platform/pmnls.h"
 #include "platform/pmshl.h"
 #include "platform/pmtypes.h"
 #include "platform/pmwin.h"
