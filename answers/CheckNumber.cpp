@@ -9,7 +9,7 @@ std::string MessageUnit(const AnswerUnit& unit)
 {
     std::string shown = unit.Abbreviation[0] ? unit.Abbreviation : unit.Name;
     if (unit.Abbreviation[0] && unit.Power == 2)
-        shown += '\xFD';
+        shown += "²";
     return shown;
 }
 

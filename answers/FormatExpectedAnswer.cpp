@@ -57,7 +57,7 @@ void FormatExpectedAnswer(const ExpectedAnswerRecord& expected, char* buffer, in
         break;
     case AnswerChoice:
         if (expected.ChoiceCount > 0)
-            text = ProgramTextToUtf8(expected.Choices[expected.Correct]);
+            text = expected.Choices[expected.Correct];
         break;
     case AnswerNone:
         break;

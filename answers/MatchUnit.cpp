@@ -87,11 +87,11 @@ std::string ShownUnit(const AnswerUnit& unit, bool plural)
     if (unit.Power == 0)
         return "";
     if (unit.Abbreviation[0] != '\0') {
-        const std::string abbreviation = ProgramTextToUtf8(unit.Abbreviation);
-        const std::string square = unit.Power == 2 ? "\xC2\xB2" : "";
+        const std::string abbreviation = unit.Abbreviation;
+        const std::string square = unit.Power == 2 ? "²" : "";
         return (abbreviation == "%" ? "" : " ") + abbreviation + square;
     }
     if (unit.Name[0] == '\0')
         return "";
-    return std::string(" ") + (unit.Power == 2 ? "square " : "") + ProgramTextToUtf8(unit.Name) + (plural ? "s" : "");
+    return std::string(" ") + (unit.Power == 2 ? "square " : "") + unit.Name + (plural ? "s" : "");
 }

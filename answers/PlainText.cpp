@@ -9,7 +9,8 @@ struct Twin {
     const char* plain;
 };
 
-// Signs a child may type or paste, and what the checker reads them as.
+// Signs a child may type or paste, or a question may show, and what the
+// checker reads them as.
 constexpr Twin TypedTwins[] = {
     {"\xC3\x97", " x "},    {"\xE2\x9C\x95", " x "}, {"\xE2\x8B\x85", " x "}, {"\xC2\xB7", " x "},
     {"\xC3\xB7", "/"},      {"\xE2\x81\x84", "/"},  {"\xE2\x88\x95", "/"},   {"\xE2\x88\x92", "-"},
@@ -17,19 +18,6 @@ constexpr Twin TypedTwins[] = {
     {"\xC2\xB3", "^3"},     {"\xC2\xBD", " 1/2"},   {"\xC2\xBC", " 1/4"},    {"\xC2\xBE", " 3/4"},
     {"\xCF\x80", "pi"},     {"\xC2\xA0", " "},      {"\xE2\x80\xAF", " "},   {"\xE2\x80\x89", " "},
     {"\xE2\x88\x9A", "v"},  {"\xE2\x89\xA4", "<="}, {"\xE2\x89\xA5", ">="},
-};
-
-// The code page 437 bytes of the program's texts, read the same way.
-struct ProgramTwin {
-    unsigned char byte;
-    const char* plain;
-    const char* utf8;
-};
-
-constexpr ProgramTwin ProgramTwins[] = {
-    {0xE3, "pi", "\xCF\x80"}, {0xFD, "^2", "\xC2\xB2"},  {0xF6, "/", "\xC3\xB7"},
-    {0xFB, "v", "\xE2\x88\x9A"}, {0xAB, " 1/2", "\xC2\xBD"}, {0xAC, " 1/4", "\xC2\xBC"},
-    {0xF8, "", "\xC2\xB0"},
 };
 
 void Append(std::string* plain, const char* piece)
@@ -95,39 +83,23 @@ bool PlainTyped(const char* typed, std::string* plain)
 std::string PlainProgramText(const char* text)
 {
     std::string plain;
-    for (const char* p = text; *p; p++) {
-        const auto byte = static_cast<unsigned char>(*p);
-        const char* piece = nullptr;
-        for (const ProgramTwin& twin : ProgramTwins) {
-            if (twin.byte == byte)
-                piece = twin.plain;
+    for (const char* p = text; *p;) {
+        bool matched = false;
+        for (const Twin& twin : TypedTwins) {
+            const size_t length = std::strlen(twin.utf8);
+            if (std::strncmp(p, twin.utf8, length) == 0) {
+                Append(&plain, twin.plain);
+                p += length;
+                matched = true;
+                break;
+            }
         }
-        if (piece) {
+        if (!matched) {
+            const char piece[2] = {*p, '\0'};
             Append(&plain, piece);
-        } else {
-            const char single[2] = {*p, '\0'};
-            Append(&plain, single);
+            p++;
         }
     }
     Trim(&plain);
     return plain;
-}
-
-std::string ProgramTextToUtf8(const char* text)
-{
-    std::string utf8;
-    for (const char* p = text; *p; p++) {
-        const auto byte = static_cast<unsigned char>(*p);
-        if (byte < 0x80) {
-            utf8.push_back(*p);
-            continue;
-        }
-        const char* piece = "?";
-        for (const ProgramTwin& twin : ProgramTwins) {
-            if (twin.byte == byte)
-                piece = twin.utf8;
-        }
-        utf8 += piece;
-    }
-    return utf8;
 }

@@ -19,10 +19,8 @@ constexpr size_t NumberDigitsLimit = 18;
 // "-" for minus and dashes, "^2" for a superscript two and " 1/2" for "½".
 // False when the text is too long to be an answer.
 bool PlainTyped(const char* typed, std::string* plain);
-// A program text (code page 437) in the same plain form.
+// A program text in the same plain form.
 std::string PlainProgramText(const char* text);
-// Code page 437 to UTF-8, for the texts the child reads.
-std::string ProgramTextToUtf8(const char* text);
 
 // An exact decimal: digits without leading zeros before the point and
 // without trailing zeros after it, so that equal values have equal fields.

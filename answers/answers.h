@@ -2,9 +2,8 @@
 // What a question expects the child to give, and the one checker that reads
 // what she typed. A leaf: no window, no drawing, nothing of the engine.
 //
-// Texts in records and messages are code page 437, as every program text;
-// what the child typed comes in as UTF-8, since the entry field and the
-// command line hold it so.
+// Texts in records and messages are UTF-8, as every program text and what
+// the child typed.
 
 #include <cstdint>
 
@@ -87,7 +86,7 @@ constexpr int AnswerMessageSize = 160;
 
 struct AnswerCheck {
     AnswerVerdict Verdict;
-    char Message[AnswerMessageSize];  // what the child reads, code page 437
+    char Message[AnswerMessageSize];  // what the child reads
 };
 
 // typed is UTF-8 of any length; a null pointer reads as empty.

@@ -29,7 +29,7 @@ LONG DevCloseDC(HDC hdc);
 
 #define DEVESC_ERROR (-1L)
 #define DEVESC_NOTIMPLEMENTED 0L
-#define DEVESC_STARTDOC 8150L  // pbInData: the document's title, code page 437, lInCount bytes
+#define DEVESC_STARTDOC 8150L  // pbInData: the document's title, UTF-8, lInCount bytes
 #define DEVESC_ENDDOC 8151L
 #define DEVESC_ABORTDOC 8152L
 #define DEVESC_NEWFRAME 16300L  // the next page

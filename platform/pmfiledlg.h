@@ -44,7 +44,7 @@ struct FILEDLG {
 // The choice is in lReturn (DID_OK or DID_CANCEL) and szFullFile.
 //
 // szFullFile holds file names as the file system spells them (UTF-8 bytes),
-// not code page 437 text; pszTitle and pszOKButton are code page 437. On the
+// as are pszTitle and pszOKButton. On the
 // way in, "*.prf" (in any case) lists the matching files of the current
 // folder, and a path shows its folder with its file preselected. On the way
 // out it is the fully qualified name; a name that would not fit is refused in
@@ -54,7 +54,7 @@ struct FILEDLG {
 // WM_COMMAND with DID_CANCEL, passed on to WinDefFileDlgProc, cancels it. The
 // dialog window is destroyed before WinFileDlg returns. The program answers
 // an existing file on Save as itself: the dialog does not ask. pszIType, when
-// given (code page 437), names the files of the starting pattern: with
+// given, names the files of the starting pattern: with
 // "Quizzle profiles" and "*.prf" the dialog offers "Quizzle profiles (*.prf)"
 // and "All files (*)". Where the desktop has a file dialog of its own, that
 // one is shown; it has no Help button.

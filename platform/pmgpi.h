@@ -182,7 +182,7 @@ BOOL GpiSetCharBox(HPS hps, const SIZEF* psizfxBox);
 BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, FONTMETRICS* pfmMetrics);
 ULONG GpiQueryCp(HPS hps);
 // Our own: how a screen reader reads the question drawn on the space's
-// window (code page 437), in place of the words of its black texts, until
+// window, in place of the words of its black texts, until
 // the window is next blanked. FALSE for a space without a window.
 BOOL GpiSetQuestionWords(HPS hps, PCSZ words);
 // Likewise: what the drawn figure shows, read after the question in place of

@@ -2,7 +2,7 @@
 // Resource formats. The program's resources are constant tables that the
 // program defines once as ProgramResources; the window services look
 // dialogs, menus, accelerators, strings, messages, help tables and icons up
-// there by id. Texts are code page 437 bytes.
+// there by id. Texts are UTF-8.
 
 #include "platform/pmtypes.h"
 

@@ -110,8 +110,7 @@
 #define WC_ENTRYFIELD ((PCSZ)0xFFFF0006)
 #define WC_NOTEBOOK ((PCSZ)0xFFFF0028)
 // A read-only table of text (ours): the window text is the headings, the
-// items are the rows, each a line of cells apart by tab characters, in code
-// page 437. A screen reader reads it as a table with its headings.
+// items are the rows, each a line of cells apart by tab characters. A screen reader reads it as a table with its headings.
 #define WC_TABLE ((PCSZ)0xFFFF0050)
 
 // Button styles and messages.
@@ -148,8 +147,7 @@
 #define DT_ERASERECT 0x00008000UL
 
 // Entry fields: one line of text, read and set as the window text;
-// 32 characters unless EM_SETTEXTLIMIT says otherwise. A field whose text
-// was set with WinSetWindowTextCp in CP_UTF8 keeps what is typed as UTF-8.
+// 32 characters unless EM_SETTEXTLIMIT says otherwise.
 // Enter in a field of a window that is no dialog presses the window's
 // default push button (BS_DEFAULT), as it does in a dialog.
 #define ES_MARGIN 0x00000008UL
@@ -221,7 +219,7 @@
 #define BKM_SETPAGEWINDOWHWND 0x0360
 #define BKM_SETSTATUSLINETEXT 0x0361
 #define BKM_SETTABTEXT 0x0363
-// Our own: what a screen reader calls a page's tab (mp2: code page 437 text),
+// Our own: what a screen reader calls a page's tab (mp2: its text),
 // where the tab's own text is a letter or a sign.
 #define BKM_SETTABNAME 0x03A0
 
@@ -264,7 +262,7 @@ struct PAGESELECTNOTIFY {
 #define MIT_END (-1)
 
 // MM_INSERTITEM: mp1 the item (position, MIT_END for the end; style, text
-// or separator; attributes; id), mp2 its text in code page 437. The new
+// or separator; attributes; id), mp2 its text. The new
 // item's position, or MIT_ERROR (a pull-down, or an id already there).
 #define MM_INSERTITEM 0x0180
 #define MM_DELETEITEM 0x0182
@@ -312,7 +310,7 @@ struct MENUITEM {
 #define MBID_ERROR 0xFFFF
 
 // A message box with buttons of the program's own texts: each button's text
-// (code page 437, "~" before the mnemonic), the id WinMessageBox2 returns
+// ("~" before the mnemonic), the id WinMessageBox2 returns
 // when it is pressed, and BS_DEFAULT for the default button. The box's icon
 // is flStyle's MB_ICON value; Escape presses the last of several buttons.
 #define MB2_MAXBUTTONS 3
@@ -426,24 +424,13 @@ ULONG WinMessageBox2(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapt
                      const MB2INFO* pmb2info);
 BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 
-// Code page translation. File names are the file system's UTF-8 bytes
-// (code page 1208); the program's texts are code page 437. Characters the
-// target lacks become '?'. The result is always terminated and cut to the buffer.
-#define CP_UTF8 1208
-#define CP_PC437 437
-BOOL WinCpTranslateString(HAB hab, ULONG cpSrc, PCSZ pszSrc, ULONG cpDst, ULONG cchDestMax, PSZ pchDest);
-// WinSetWindowText with the text in code page cp (CP_PC437 or CP_UTF8), for
-// texts from outside the program such as file names; WinQueryWindowText
-// gives it back as it was set.
-BOOL WinSetWindowTextCp(HWND hwnd, ULONG cp, PCSZ pszText);
 // What a screen reader is told of the question a window last painted (its
 // black texts in words, without the answer and the explanation), as UTF-8,
 // terminated and cut to the buffer at a character's end; the bytes copied
 // without the terminator, 0 for a window that painted no question.
 LONG WinQuerySpokenQuestion(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer);
 
-// What screen readers are told beyond what a window shows (our own services;
-// texts in code page 437). A name given here stays the window's name; the
+// What screen readers are told beyond what a window shows (our own services). A name given here stays the window's name; the
 // words a window paints are then its text only.
 BOOL WinSetAccessibleName(HWND hwnd, PCSZ pszName);
 // A description is read when the window gets the focus; setting it sends no

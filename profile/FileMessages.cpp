@@ -15,15 +15,6 @@ std::string LoadText(ULONG id)
     return text;
 }
 
-// Names come from the file system as UTF-8; the boxes show code page 437,
-// so a character it lacks is shown as a stand-in.
-std::string Shown(const std::string& name)
-{
-    CHAR text[3 * ProfilePathSize];
-    WinCpTranslateString(AnchorBlock, CP_UTF8, name.c_str(), CP_PC437, sizeof(text), text);
-    return text;
-}
-
 void ShowError(const std::string& text, ULONG icon)
 {
     WinMessageBox(HWND_DESKTOP, MainClient, text.c_str(), nullptr, 1001, MB_OK | icon);
@@ -44,10 +35,8 @@ std::string FolderOfFile(PCSZ fileName)
 std::string FileMessageText(ULONG id, const std::string& first, const std::string& second)
 {
     const std::string format = LoadText(id);
-    const std::string a = Shown(first);
-    const std::string b = Shown(second);
     CHAR text[1200];
-    snprintf(text, sizeof(text), format.c_str(), a.c_str(), b.c_str());
+    snprintf(text, sizeof(text), format.c_str(), first.c_str(), second.c_str());
     return text;
 }
 
@@ -88,8 +77,7 @@ std::string DescribeFileFault(PCSZ fileName, APIRET rc, BOOL writing)
 void ShowFileError(ULONG id, PCSZ fileName, APIRET rc)
 {
     const std::string cause = DescribeFileFault(fileName, rc, id == MSG_CANNOT_SAVE);
-    // The cause is in code page 437 already; only the name is translated.
-    const std::string name = Shown(std::filesystem::path(fileName).filename().string());
+    const std::string name = std::filesystem::path(fileName).filename().string();
     CHAR text[1200];
     snprintf(text, sizeof(text), LoadText(id).c_str(), name.c_str(), cause.c_str());
     ShowError(text, MB_ICONHAND);

@@ -67,7 +67,7 @@ void ProfileDisplayName(PSZ name, ULONG size);
 // The folder of a file's name (the working folder for a bare name).
 std::string FolderOfFile(PCSZ fileName);
 // Message table entry `id` with its %s filled by first and second (UTF-8
-// names, shown in code page 437).
+// names).
 std::string FileMessageText(ULONG id, const std::string& first, const std::string& second = "");
 // The cause of a failed file call in plain words: not found, a folder, no
 // permission, disk full and so on.

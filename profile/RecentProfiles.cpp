@@ -39,17 +39,14 @@ void KeepRecentProfiles(const std::vector<std::string>& names)
     ShowRecentProfiles();
 }
 
-// "~1 anna.prf", then the folder in the menu's second column; the name as
-// code page 437 shows it.
+// "~1 anna.prf", then the folder in the menu's second column.
 void RecentItemText(ULONG index, const std::string& fileName, PSZ text, ULONG size)
 {
     const std::filesystem::path path(fileName);
-    CHAR shown[3 * ProfilePathSize];
     CHAR label[3 * ProfilePathSize];
     snprintf(label, sizeof(label), "~%lu %s\t%s", static_cast<unsigned long>(index + 1),
              path.filename().string().c_str(), path.parent_path().string().c_str());
-    WinCpTranslateString(AnchorBlock, CP_UTF8, label, CP_PC437, sizeof(shown), shown);
-    snprintf(text, size, "%s", shown);
+    snprintf(text, size, "%s", label);
 }
 
 }  // namespace

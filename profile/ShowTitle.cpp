@@ -11,7 +11,7 @@ CHAR CurrentFileName[ProfilePathSize];
 void ProfileDisplayName(PSZ name, ULONG size)
 {
     if (CurrentFileName[0] == '\0') {
-        WinCpTranslateString(AnchorBlock, CP_PC437, DefaultStudentName, CP_UTF8, size, name);
+        snprintf(name, size, "%s", DefaultStudentName);
         return;
     }
     const char* slash = strrchr(CurrentFileName, '/');
@@ -38,10 +38,7 @@ void ShowTitle(HWND frame)
     snprintf(lead, sizeof(lead), "%s%s", product, separator);
     CHAR name[ProfilePathSize];
     ProfileDisplayName(name, sizeof(name));
-    // Each code page 437 character takes at most three bytes in UTF-8.
-    CHAR unicodeLead[3 * sizeof(lead)];
-    WinCpTranslateString(AnchorBlock, CP_PC437, lead, CP_UTF8, sizeof(unicodeLead), unicodeLead);
-    CHAR title[sizeof(unicodeLead) + sizeof(name) + sizeof(mark)];
-    snprintf(title, sizeof(title), "%s%s%s", unicodeLead, name, ProfileChanged ? mark : "");
-    WinSetWindowTextCp(WinWindowFromID(frame, FID_TITLEBAR), CP_UTF8, title);
+    CHAR title[sizeof(lead) + sizeof(name) + sizeof(mark)];
+    snprintf(title, sizeof(title), "%s%s%s", lead, name, ProfileChanged ? mark : "");
+    WinSetWindowText(WinWindowFromID(frame, FID_TITLEBAR), title);
 }

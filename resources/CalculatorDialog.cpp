@@ -25,7 +25,7 @@ const DLGCONTROL CalculatorControls[] = {
     {WC_SPINBUTTON, IdOperandB + 2, "", 47, 23, 37, 12, Spin, {}},
     {WC_BUTTON, IdAdd, "+", 98, 74, 27, 19, Button | WS_GROUP, {}},
     {WC_BUTTON, IdSubtract, "-", 98, 55, 27, 19, Button, {}},
-    {WC_BUTTON, IdDivide, "\xF6", 98, 36, 27, 19, Button, {}},
+    {WC_BUTTON, IdDivide, "÷", 98, 36, 27, 19, Button, {}},
     {WC_BUTTON, IdMultiply, "x", 98, 17, 27, 19, Button, {}},
     {WC_BUTTON, 2, "Cancel", 13, 1, 40, 14, Button | WS_GROUP, {}},
     {WC_BUTTON, 3013, "Help", 68, 1, 40, 14, Button | BS_HELP, {}},

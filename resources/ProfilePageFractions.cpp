@@ -113,7 +113,7 @@ const DLGCONTROL FractionSubtractionControls[] = {
 
 const DLGCONTROL FractionDivisionControls[] = {
     {WC_STATIC, LabelId, "a   c", 40, 105, 60, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
-    {WC_STATIC, LabelId, "- \xF6 - =", 40, 97, 60, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
+    {WC_STATIC, LabelId, "- ÷ - =", 40, 97, 60, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
     {WC_STATIC, LabelId, "b   d", 40, 89, 60, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
     {WC_STATIC, LabelId, "Min a", 6, 74, 22, 12, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, {}},
     {WC_SPINBUTTON, 2402, "", 30, 74, 30, 12, WS_VISIBLE | WS_GROUP | WS_TABSTOP | SPBS_MASTER | SPBS_NUMERICONLY | SPBS_JUSTRIGHT | SPBS_FASTSPIN, {}},

@@ -48,7 +48,7 @@ const DLGCONTROL IntegerMultiplyControls[] = {
 };
 
 const DLGCONTROL IntegerDivideControls[] = {
-    {WC_STATIC, LabelId, "a \xF6 b =", 40, 101, 60, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
+    {WC_STATIC, LabelId, "a ÷ b =", 40, 101, 60, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
     {WC_STATIC, LabelId, "Min a", 6, 77, 22, 12, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, {}},
     {WC_SPINBUTTON, 1802, "", 30, 77, 48, 12, WS_VISIBLE | WS_GROUP | WS_TABSTOP | SPBS_MASTER | SPBS_NUMERICONLY | SPBS_JUSTRIGHT | SPBS_FASTSPIN, {}},
     {WC_STATIC, LabelId, "Max a", 90, 77, 22, 12, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, {}},
@@ -76,7 +76,7 @@ const DLGCONTROL PowersControls[] = {
 
 const DLGCONTROL RootsControls[] = {
     {WC_STATIC, LabelId, "x", 40, 75, 8, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
-    {WC_STATIC, LabelId, "\xFB" "a", 45, 70, 16, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
+    {WC_STATIC, LabelId, "√a", 45, 70, 16, 8, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, {}},
     {WC_STATIC, LabelId, "Min a", 6, 48, 22, 12, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, {}},
     {WC_SPINBUTTON, 2801, "", 30, 48, 30, 12, WS_VISIBLE | WS_GROUP | WS_TABSTOP | SPBS_MASTER | SPBS_NUMERICONLY | SPBS_JUSTRIGHT, {}},
     {WC_STATIC, LabelId, "Max a", 72, 48, 22, 12, WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, {}},

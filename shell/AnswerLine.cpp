@@ -181,18 +181,16 @@ void TellShown()
 {
     char typed[160];
     FormatExpectedAnswer(AnswerLineState.Expected, typed, sizeof(typed));
-    CHAR answer[160];
-    WinCpTranslateString(AnchorBlock, CP_UTF8, typed, CP_PC437, sizeof(answer), answer);
     CHAR text[AnswerMessageSize + 64];
-    std::snprintf(text, sizeof(text), "Not quite. The answer is %s.", answer);
+    std::snprintf(text, sizeof(text), "Not quite. The answer is %s.", typed);
     Tell(text);
 }
 
-void Judge(const AnswerCheck& check, PCSZ typed, ULONG codepage)
+void Judge(const AnswerCheck& check, PCSZ typed)
 {
     if (AnswerLineState.Done || AnswerLineState.Expected.Form == AnswerNone)
         return;
-    HistoryTry(typed, codepage, check.Verdict);
+    HistoryTry(typed, check.Verdict);
     switch (check.Verdict) {
     case VerdictRight:
         Tell(check.Message);
@@ -223,7 +221,7 @@ void CheckTyped()
 {
     CHAR typed[EntryLimit * 4 + 1];
     WinQueryWindowText(Control(IdAnswerEntry), sizeof(typed), typed);
-    Judge(CheckAnswer(AnswerLineState.Expected, typed), typed, CP_UTF8);
+    Judge(CheckAnswer(AnswerLineState.Expected, typed), typed);
 }
 
 HWND CreateControl(PCSZ windowClass, PCSZ text, ULONG style, ULONG id)
@@ -237,7 +235,6 @@ void OnCreate(HWND hwnd)
     AnswerLine = hwnd;
     const HWND entry = CreateControl(WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_MARGIN, IdAnswerEntry);
     WinSendMsg(entry, EM_SETTEXTLIMIT, MPFROMSHORT(EntryLimit), MPVOID());
-    WinSetWindowTextCp(entry, CP_UTF8, "");
     CreateControl(WC_BUTTON, "~Check", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, IdAnswerCheck);
     for (int i = 0; i < AnswerMaxChoices; i++)
         CreateControl(WC_BUTTON, "", WS_TABSTOP | BS_PUSHBUTTON, IdAnswerChoice + i);
@@ -295,7 +292,7 @@ MRESULT AnswerLineProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             CheckTyped();
         else if (id >= IdAnswerChoice && id < IdAnswerChoice + AnswerMaxChoices)
             Judge(CheckChoice(AnswerLineState.Expected, id - IdAnswerChoice),
-                  AnswerLineState.Expected.Choices[id - IdAnswerChoice], CP_PC437);
+                  AnswerLineState.Expected.Choices[id - IdAnswerChoice]);
         return MRFROMLONG(0);
     }
     default:
@@ -342,7 +339,7 @@ BOOL AnswerLineTakeQuestion(BOOL fresh)
     const LONG rows = line.Rows;
     for (int i = 0; i < line.Expected.ChoiceCount; i++)
         WinSetWindowText(Control(IdAnswerChoice + i), line.Expected.Choices[i]);
-    WinSetWindowTextCp(Control(IdAnswerEntry), CP_UTF8, "");
+    WinSetWindowText(Control(IdAnswerEntry), "");
     LayOut();
     if (line.Expected.Form == AnswerNone) {
         Tell(NoQuestionText);

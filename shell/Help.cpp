@@ -22,12 +22,10 @@ void ShowHelpLoadFailure()
     }
     CHAR places[2000];
     WinQueryHelpLibraryPlaces(HelpLibraryName, places, sizeof(places));
-    CHAR shownPlaces[sizeof(places)];
-    WinCpTranslateString(AnchorBlock, CP_UTF8, places, CP_PC437, sizeof(shownPlaces), shownPlaces);
     CHAR where[sizeof(lookedFor) + sizeof(HelpLibraryName)];
     snprintf(where, sizeof(where), lookedFor, HelpLibraryName);
-    CHAR text[sizeof(failed) + sizeof(where) + sizeof(shownPlaces) + 4];
-    snprintf(text, sizeof(text), "%s\n\n%s\n%s", failed, where, shownPlaces);
+    CHAR text[sizeof(failed) + sizeof(where) + sizeof(places) + 4];
+    snprintf(text, sizeof(text), "%s\n\n%s\n%s", failed, where, places);
     WinAlarm(HWND_DESKTOP, WA_ERROR);
     WinMessageBox(HWND_DESKTOP, MainFrame, text, nullptr, 1001, MB_OK | MB_ICONHAND);
 }

@@ -67,15 +67,12 @@ void HistoryQuestionShown(BOOL fresh)
     state.Shown = std::chrono::steady_clock::now();
 }
 
-void HistoryTry(PCSZ typed, ULONG codepage, AnswerVerdict verdict)
+void HistoryTry(PCSZ typed, AnswerVerdict verdict)
 {
     if (!HistoryState.Open)
         return;
     CHAR text[AnswerMessageSize * 4];
-    if (codepage == CP_UTF8)
-        std::snprintf(text, sizeof(text), "%s", typed ? typed : "");
-    else
-        WinCpTranslateString(AnchorBlock, CP_PC437, typed ? typed : "", CP_UTF8, sizeof(text), text);
+    std::snprintf(text, sizeof(text), "%s", typed ? typed : "");
     HistoryState.Record.Tries.push_back({text, verdict});
 }
 

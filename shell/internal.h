@@ -30,7 +30,7 @@ MRESULT AnswerLineProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 HWND CreateAnswerLine(HWND client);
 // Its height, 0 while Options > Answer Box is off.
 LONG AnswerLineHeight();
-// What the line tells the child of her last answer (code page 437).
+// What the line tells the child of her last answer.
 PCSZ AnswerLineVerdict();
 // Lays the line out along the bottom of the client, rows rowHeight high.
 void PlaceAnswerLine(LONG rowHeight);
@@ -47,9 +47,8 @@ void ToggleAnswerBox();
 // the answer line held, written as the question finishes.
 // After every paint of the main window; fresh: it drew a new question.
 void HistoryQuestionShown(BOOL fresh);
-// A try judged: what was typed (codepage CP_UTF8) or the choice pressed
-// (CP_PC437), and its verdict.
-void HistoryTry(PCSZ typed, ULONG codepage, AnswerVerdict verdict);
+// A try judged: what was typed or the choice pressed, and its verdict.
+void HistoryTry(PCSZ typed, AnswerVerdict verdict);
 // The question finished: answered right, shown, or skipped.
 void HistoryQuestionEnd(BOOL skipped);
 // After Save and Save as: a profile saved for the first time gets the

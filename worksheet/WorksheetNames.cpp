@@ -19,7 +19,7 @@ void WorksheetDefaultTitle(PSZ title, ULONG size)
         std::snprintf(title, size, "%s", DefaultStudentName);
         return;
     }
-    WinCpTranslateString(AnchorBlock, CP_UTF8, name, CP_PC437, size, title);
+    std::snprintf(title, size, "%s", name);
 }
 
 void WorksheetFileName(PCSZ title, PSZ name, ULONG size)
@@ -28,7 +28,7 @@ void WorksheetFileName(PCSZ title, PSZ name, ULONG size)
         return;
     constexpr char Suffix[] = ".pdf";
     CHAR stem[256];
-    WinCpTranslateString(AnchorBlock, CP_PC437, title, CP_UTF8, sizeof(stem), stem);
+    std::snprintf(stem, sizeof(stem), "%s", title);
     for (char* c = stem; *c != '\0'; ++c) {
         if (*c == '/' || *c == '\\' || (static_cast<unsigned char>(*c) < 0x20))
             *c = '_';

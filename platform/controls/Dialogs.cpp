@@ -70,7 +70,7 @@ HWND CreateDialogWindow(HWND parent, HWND owner, PFNWP proc, const DLGTEMPLATE& 
     widget->setFont(DialogFont());
     if (topLevel) {
         widget->setProperty("pmfixed", true);
-        widget->setWindowTitle(FromCp437(w.text.c_str()));
+        widget->setWindowTitle(FromProgramText(w.text.c_str()));
     }
     AttachWidget(w, widget);
     widget->setVisible(false);
@@ -111,7 +111,7 @@ static void NameByLabel(Window& control, const DLGCONTROL& before)
         !(IsClass(control, WC_SPINBUTTON) || IsClass(control, WC_ENTRYFIELD) || IsClass(control, WC_TABLE)) ||
         ClassKeyOf(before.pszClass) != ClassKeyOf(WC_STATIC) || !before.pszText || !*before.pszText)
         return;
-    control.widget->setAccessibleName(FromCp437(before.pszText).remove('~'));
+    control.widget->setAccessibleName(FromProgramText(before.pszText).remove('~'));
 }
 
 HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULONG idDlg, PVOID pCreateParams)
@@ -193,7 +193,7 @@ ULONG WinProcessDlg(HWND hwndDlg)
     request.kind = pmtest::ModalRequest::Dialog;
     request.hwnd = hwndDlg;
     request.id = dialog->dialogId;
-    request.caption = FromCp437(w->text.c_str()).toStdString();
+    request.caption = FromProgramText(w->text.c_str()).toStdString();
     if (const auto answer = AskModalHandler(request)) {
         Window* after = WindowFromHandle(hwndDlg);
         if (after && !DialogDataOf(*after)->dismissed)

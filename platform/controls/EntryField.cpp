@@ -32,13 +32,11 @@ QWidget* CreateEntryField(Window& self, const void*, const PRESPARAMS*)
     field->setMaxLength(DefaultTextLimit);
     field->setReadOnly((self.style & ES_READONLY) != 0);
     field->setFocusPolicy(ControlFocusPolicy(self, true));
-    // The window text follows what is typed, so that WinQueryWindowText reads
-    // it: as UTF-8 once WinSetWindowTextCp gave the field UTF-8, so that signs
-    // outside code page 437 (such as the multiplication sign) survive.
+    // The window text follows what is typed, so that WinQueryWindowText reads it.
     const HWND hwnd = self.handle;
     QObject::connect(field, &QLineEdit::textChanged, [hwnd](const QString& text) {
         if (Window* w = WindowFromHandle(hwnd))
-            w->text = w->textIsUtf8 ? text.toUtf8().toStdString() : ToCp437(text);
+            w->text = text.toStdString();
     });
     return field;
 }

@@ -14,7 +14,7 @@ namespace {
 struct BoxButton {
     ULONG id;
     QMessageBox::StandardButton standard;  // NoButton: a button of our own text
-    const char* text;                      // code page 437, "~" before the mnemonic
+    const char* text;                      // "~" before the mnemonic
     QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
 };
 
@@ -69,7 +69,7 @@ QString DefaultCaption(HWND owner, ULONG style)
     if ((style & 0x00F0) != MB_ICONHAND) {
         if (Window* w = WindowFromHandle(owner)) {
             if (Window* frame = FrameOf(*w)) {
-                // A frame's text is its title bar's, in the code page it was set in.
+                // A frame's text is its title bar's.
                 const Window* titleBar = WindowFromHandle(WinWindowFromID(frame->handle, FID_TITLEBAR));
                 const QString title = ShownText(titleBar ? *titleBar : *frame);
                 if (!title.isEmpty())
@@ -84,8 +84,8 @@ QString DefaultCaption(HWND owner, ULONG style)
 ULONG RunMessageBox(HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle,
                     const std::vector<BoxButton>& boxButtons)
 {
-    const QString text = FromCp437(pszText ? pszText : "");
-    const QString caption = pszCaption ? FromCp437(pszCaption) : DefaultCaption(hwndOwner, flStyle);
+    const QString text = FromProgramText(pszText ? pszText : "");
+    const QString caption = pszCaption ? FromProgramText(pszCaption) : DefaultCaption(hwndOwner, flStyle);
     pmtest::Events().push_back("msgbox " + std::to_string(idWindow) + " " + caption.toStdString() + "|" +
                                text.toStdString());
 
@@ -97,7 +97,7 @@ ULONG RunMessageBox(HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindo
     request.style = flStyle;
     for (const BoxButton& boxButton : boxButtons) {
         request.buttons.push_back(
-            boxButton.text ? FromCp437(boxButton.text).remove(QLatin1Char('~')).toStdString() : std::string());
+            boxButton.text ? FromProgramText(boxButton.text).remove(QLatin1Char('~')).toStdString() : std::string());
     }
     if (const auto answer = AskModalHandler(request))
         return *answer;
@@ -113,7 +113,7 @@ ULONG RunMessageBox(HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindo
         QAbstractButton* button =
             kind.standard != QMessageBox::NoButton
                 ? static_cast<QAbstractButton*>(box.addButton(kind.standard))
-                : box.addButton(FromCp437(kind.text).replace(QLatin1Char('~'), QLatin1Char('&')), kind.role);
+                : box.addButton(FromProgramText(kind.text).replace(QLatin1Char('~'), QLatin1Char('&')), kind.role);
         buttons.emplace_back(button, kind.id);
     }
     const size_t defaultIndex = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;

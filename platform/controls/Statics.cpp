@@ -39,7 +39,7 @@ Qt::Alignment TextAlignment(ULONG style)
 
 QString StaticText(const Window& self)
 {
-    QString text = FromCp437(self.text.c_str());
+    QString text = FromProgramText(self.text.c_str());
     if (self.style & DT_MNEMONIC)
         text.remove(QLatin1Char('~'));
     return text;

@@ -18,7 +18,7 @@ QTableWidget* TableOf(Window& self)
 
 QStringList Cells(PCSZ text)
 {
-    return FromCp437(text ? text : "").split(QLatin1Char('\t'));
+    return FromProgramText(text ? text : "").split(QLatin1Char('\t'));
 }
 
 // The columns start as wide as their headings; rows widen them.

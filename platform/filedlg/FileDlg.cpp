@@ -130,7 +130,7 @@ HWND WinFileDlg(HWND, HWND hwndOwner, FILEDLG* pfild)
         return 0;
     pfild->lReturn = 0;
     pfild->lSRC = 0;
-    const QString title = pfild->pszTitle ? FromCp437(pfild->pszTitle) : QString();
+    const QString title = pfild->pszTitle ? FromProgramText(pfild->pszTitle) : QString();
     pmtest::Events().push_back("filedlg " + title.toStdString());
     WinSendMsg(hwnd, WM_INITDLG, nullptr, MPFROMP(pfild));
 

@@ -5,7 +5,7 @@
 // person.
 //
 // The file dialog's file name field, both ways. File names are the bytes
-// the file system uses (UTF-8 here), not code page 437 text.
+// the file system uses (UTF-8 here), as the program's texts are.
 
 #include <QString>
 #include <cstddef>

@@ -69,7 +69,7 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request)
     setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (request.pszTitle)
-        setWindowTitle(FromCp437(request.pszTitle));
+        setWindowTitle(FromProgramText(request.pszTitle));
     if (request.pszOKButton && *request.pszOKButton)
         setLabelText(QFileDialog::Accept, MnemonicText(request.pszOKButton));
 
@@ -77,7 +77,7 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, const FILEDLG& request)
     setDirectory(start.directory);
     if (!start.filter.isEmpty()) {
         // The request's type names its files: "Quizzle profiles (*.prf)".
-        const QString type = request.pszIType && *request.pszIType ? FromCp437(request.pszIType) : QString();
+        const QString type = request.pszIType && *request.pszIType ? FromProgramText(request.pszIType) : QString();
         setNameFilters({type.isEmpty() ? start.filter : type + QStringLiteral(" (") + start.filter + QLatin1Char(')'),
                         tr("All files (*)")});
         // "anna" is saved as "anna.prf" when the filter is "*.prf".

@@ -124,7 +124,7 @@ LONG DevEscape(HDC hdc, LONG lCode, LONG lInCount, PCSZ pbInData, LONG*, PSZ)
         if (device->started)
             return DEVESC_ERROR;
         if (pbInData && lInCount > 0)
-            device->writer->setTitle(FromCp437(pbInData, int(std::min<LONG>(lInCount, int(strnlen(pbInData, size_t(lInCount)))))));
+            device->writer->setTitle(FromProgramText(pbInData, int(std::min<LONG>(lInCount, int(strnlen(pbInData, size_t(lInCount)))))));
         device->started = device->painter.begin(device->writer.get());
         if (!device->started) {
             device->failed = true;

@@ -103,5 +103,5 @@ BOOL GpiConvert(HPS hps, LONG lSrc, LONG lTarg, LONG lCount, POINTL* aptlPoints)
 
 ULONG GpiQueryCp(HPS hps)
 {
-    return SpaceFromHandle(hps) ? 437 : 0;
+    return SpaceFromHandle(hps) ? 1208 : 0;
 }

@@ -42,7 +42,7 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
     if (count == 0)
         return GPI_OK;
     const TextFont& font = ps.CurrentFont();
-    const QString unicode = FromCp437(text, count);
+    const QString unicode = FromProgramText(text, count);
     const double advance = font.Advance(unicode);
     const POINTL end{LONG(ULONG(start.x) + ULONG(RoundLong(advance))), start.y};
     ps.position = end;
@@ -105,7 +105,7 @@ BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCSZ pchString, LONG lCount2, POINTL
         || (lCount2 > 0 && !aptlPoints))
         return FALSE;
     const TextFont& font = ps->CurrentFont();
-    const LONG width = lCount1 ? RoundLong(font.Advance(FromCp437(pchString, lCount1))) : 0;
+    const LONG width = lCount1 ? RoundLong(font.Advance(FromProgramText(pchString, lCount1))) : 0;
     const POINTL box[TXTBOX_COUNT] = {
         {0, font.ascender}, {0, -font.descender}, {width, font.ascender}, {width, -font.descender}, {width, 0},
     };

@@ -3,7 +3,7 @@
 
 #include "platform/gpi/Gpi.h"
 
-// Draws count code page 437 bytes from start on the baseline (world
+// Draws count bytes of UTF-8 from start on the baseline (world
 // coordinates) in the space's current font and the given colour, clipped to
 // a world rectangle when one is given; the current position ends at the end
 // of the text.

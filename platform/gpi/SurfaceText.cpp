@@ -70,7 +70,7 @@ BOOL SetOwnWords(HPS hps, PCSZ words, QString DrawnTexts::*part)
     // Words said while the display is off (a measuring pass) are not said.
     if (!ps->display)
         return TRUE;
-    surface->drawn.*part = FromCp437(words).simplified();
+    surface->drawn.*part = FromProgramText(words).simplified();
     surface->drawn.changed = true;
     MarkChanged(*surface);
     return TRUE;
@@ -92,7 +92,7 @@ BOOL GpiAddFigureWords(HPS hps, PCSZ words)
     if (!ps->display)
         return TRUE;
     QString& figure = surface->drawn.figureWords;
-    figure += (figure.isEmpty() ? "" : ", ") + FromCp437(words).simplified();
+    figure += (figure.isEmpty() ? "" : ", ") + FromProgramText(words).simplified();
     surface->drawn.changed = true;
     MarkChanged(*surface);
     return TRUE;

@@ -16,7 +16,7 @@ struct Line {
 
 double Advance(const TextFont& font, PCSZ text, LONG count)
 {
-    return count > 0 ? font.Advance(FromCp437(text, count)) : 0;
+    return count > 0 ? font.Advance(FromProgramText(text, count)) : 0;
 }
 
 bool Blank(char c)

@@ -30,7 +30,7 @@ struct Instance {
     HWND hwnd = 0;
     Library library;
     std::string libraryPath;
-    std::string title;                         // code page 437
+    std::string title;                         // UTF-8
     const HELPTABLERESOURCE* table = nullptr;  // none: no context help
     std::vector<HWND> associated;              // application windows, first associated first
     HWND active = 0;                           // from HM_SET_ACTIVE_WINDOW

@@ -36,7 +36,7 @@ bool HasWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instanc
 Viewer* ViewerFor(Instance& instance)
 {
     if (!instance.viewer && HasWidgets())
-        instance.viewer.reset(new Viewer(instance.library, FromCp437(instance.title.c_str())));
+        instance.viewer.reset(new Viewer(instance.library, FromProgramText(instance.title.c_str())));
     if (instance.viewer) {
         const auto pending = std::move(instance.pending);
         instance.pending.clear();

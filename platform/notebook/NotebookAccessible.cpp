@@ -72,11 +72,11 @@ public:
         if (!page)
             return QString();
         if (t == QAccessible::Name && !page->tabName.empty())
-            return FromCp437(page->tabName.c_str());
+            return FromProgramText(page->tabName.c_str());
         if (t == QAccessible::Name)
-            return SymbolsAsWords(FromCp437(page->tabText.c_str()).remove('~'));
+            return SymbolsAsWords(FromProgramText(page->tabText.c_str()).remove('~'));
         if (t == QAccessible::Description)
-            return FromCp437(page->statusText.c_str());
+            return FromProgramText(page->statusText.c_str());
         return QString();
     }
     void setText(QAccessible::Text, const QString&) override {}

@@ -12,9 +12,9 @@ struct BookPage {
     ULONG id = 0;
     USHORT style = 0;  // BKA_MAJOR, BKA_MINOR, BKA_STATUSTEXTON, BKA_AUTOPAGESIZE
     MPARAM data = nullptr;
-    std::string statusText;  // code page 437
-    std::string tabText;     // code page 437; "~" marks the mnemonic
-    std::string tabName;     // code page 437; what a screen reader calls the tab, if not its text
+    std::string statusText;
+    std::string tabText;     // "~" marks the mnemonic
+    std::string tabName;     // what a screen reader calls the tab, if not its text
     HWND window = 0;
 };
 

@@ -27,7 +27,7 @@ QChar MnemonicOf(const std::string& tabText)
     const size_t tilde = tabText.find('~');
     if (tilde == std::string::npos || tilde + 1 >= tabText.size())
         return QChar();
-    const QString letter = FromCp437(tabText.c_str() + tilde + 1, 1);
+    const QString letter = FromProgramText(tabText.c_str() + tilde + 1, 1);
     return letter.isEmpty() ? QChar() : letter[0].toLower();
 }
 
@@ -358,7 +358,7 @@ void NotebookWidget::paintEvent(QPaintEvent*)
         const std::string& status = pages[static_cast<size_t>(top)].statusText;
         p.setPen(textColor);
         p.drawText(layout.statusLine, align | Qt::AlignVCenter,
-                   FromCp437(status.data(), static_cast<int>(status.size())));
+                   FromProgramText(status.data(), static_cast<int>(status.size())));
     }
     DrawPageButton(this, p, layout.prevButton, IsPage(model_.Query(model_.Top(), BKA_PREV, 0)),
                    QStyle::PE_IndicatorArrowLeft);

@@ -4,9 +4,9 @@
 #include "platform/text/Text.h"
 #include "platform/win/Window.h"
 
-QString MnemonicText(const std::string& cp437)
+QString MnemonicText(const std::string& programText)
 {
-    QString text = FromCp437(cp437.c_str(), static_cast<int>(cp437.size()));
+    QString text = FromProgramText(programText.c_str(), static_cast<int>(programText.size()));
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     text.replace(QLatin1Char('~'), QLatin1Char('&'));
     return text;

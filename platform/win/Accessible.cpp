@@ -190,7 +190,7 @@ public:
                 return words;
             if (t == QAccessible::Name)
                 if (const Window* w = OwnWindow(widget()); w && !w->text.empty())
-                    return FromCp437(w->text.c_str());
+                    return FromProgramText(w->text.c_str());
         }
         return QAccessibleWidget::text(t);
     }
@@ -268,7 +268,7 @@ public:
         if (t != QAccessible::Name || !text.isEmpty())
             return text;
         const Window* w = OwnWindow(widget());
-        return w ? FromCp437(w->text.c_str()).remove('~') : text;
+        return w ? FromProgramText(w->text.c_str()).remove('~') : text;
     }
 
     QAccessible::Role role() const override { return IsPanel(widget()) ? QAccessible::Pane : QAccessibleWidget::role(); }
@@ -398,7 +398,7 @@ BOOL WinSetAccessibleName(HWND hwnd, PCSZ pszName)
         SetLastError(PMERR_INVALID_HWND);
         return FALSE;
     }
-    w->widget->setAccessibleName(FromCp437(pszName));
+    w->widget->setAccessibleName(FromProgramText(pszName));
     return TRUE;
 }
 
@@ -410,7 +410,7 @@ BOOL WinSetAccessibleDescription(HWND hwnd, PCSZ pszDescription)
         return FALSE;
     }
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    w->widget->setAccessibleDescription(FromCp437(pszDescription));
+    w->widget->setAccessibleDescription(FromProgramText(pszDescription));
     QAccessible::installUpdateHandler(previous);
     return TRUE;
 }
@@ -434,6 +434,6 @@ BOOL WinSetAccessiblePanel(HWND hwnd, PCSZ pszName)
         return FALSE;
     }
     w->accessiblePanel = true;
-    w->widget->setAccessibleName(FromCp437(pszName));
+    w->widget->setAccessibleName(FromProgramText(pszName));
     return TRUE;
 }

@@ -18,7 +18,7 @@ struct MenuEntry {
     USHORT id = 0;
     USHORT style = 0;
     USHORT attr = 0;
-    std::string text;  // code page 437, "~" before the mnemonic
+    std::string text;  // "~" before the mnemonic
     HWND submenu = 0;
     QPointer<QAction> action;
 };

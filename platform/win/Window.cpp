@@ -321,37 +321,26 @@ void ShowWindowText(Window& w)
 
 QString ShownText(const Window& w)
 {
-    return w.textIsUtf8 ? QString::fromUtf8(w.text) : FromCp437(w.text.c_str());
+    return QString::fromStdString(w.text);
 }
 
-BOOL WinSetWindowTextCp(HWND hwnd, ULONG cp, PCSZ pszText)
+BOOL WinSetWindowText(HWND hwnd, PCSZ pszText)
 {
     Window* w = WindowFromHandle(hwnd);
     if (!w) {
         SetLastError(PMERR_INVALID_HWND);
         return FALSE;
     }
-    if (cp != CP_PC437 && cp != CP_UTF8) {
-        SetLastError(PMERR_INVALID_PARAMETER);
-        return FALSE;
-    }
     w->text = pszText ? pszText : "";
-    w->textIsUtf8 = cp == CP_UTF8;
     // A frame's text is its title bar's.
     if (IsClass(*w, WC_FRAME)) {
         if (Window* title = WindowFromHandle(WinWindowFromID(hwnd, FID_TITLEBAR))) {
             title->text = w->text;
-            title->textIsUtf8 = w->textIsUtf8;
             ShowWindowText(*title);
         }
     }
     ShowWindowText(*w);
     return TRUE;
-}
-
-BOOL WinSetWindowText(HWND hwnd, PCSZ pszText)
-{
-    return WinSetWindowTextCp(hwnd, CP_PC437, pszText);
 }
 
 LONG WinQueryWindowText(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer)

@@ -49,8 +49,7 @@ struct Window {
     HWND owner = 0;
     USHORT id = 0;
     ULONG style = 0;           // WS_ and class styles; WS_VISIBLE is kept in step with the widget
-    std::string text;          // code page 437 bytes
-    bool textIsUtf8 = false;   // set by WinSetWindowTextCp for names from outside the program
+    std::string text;          // UTF-8
     PRESPARAMS pres{};         // font and foreground colour given at creation (font text copied below)
     std::string presFont;
 
@@ -122,5 +121,5 @@ ULONG RunModalLoop(Window& w);
 
 void SetLastError(ERRORID error);
 
-// A window's text as it is shown: decoded from its code page.
+// A window's text as it is shown.
 QString ShownText(const Window& w);

@@ -8,9 +8,7 @@
 
 namespace {
 
-// One formula question. The texts are code page 437: \xE3 is pi, \xFD the
-// raised 2, \xAB one half. A hex escape is closed by splitting the literal
-// where the next letter is a hex digit ("\xE3" "d").
+// One formula question.
 struct FormulaKind {
     SHORT kind;
     PCSZ question[2];  // the second line is null where there is none
@@ -36,9 +34,9 @@ constexpr FormulaKind FormulaKinds[] = {
      {"The area of a Square is calculated by L x L,", "where L is the length of any side."}},
     {3203,
      {"What is the formula for calculating the area of a Circle", "when you are given the length of the radius?"},
-     "\xE3r\xFD",
+     "πr²",
      false,
-     {"The area of a Circle is calculated by \xE3r\xFD,", "where r is the radius of the circle."}},
+     {"The area of a Circle is calculated by πr²,", "where r is the radius of the circle."}},
     {3204,
      {"What is the formula for calculating the area of a Triangle?"},
      "(b x h) / 2",
@@ -62,9 +60,9 @@ constexpr FormulaKind FormulaKinds[] = {
      {"The perimeter of a Square is calculated by L x 4,", "where L is the length of any side."}},
     {3303,
      {"What is the formula for calculating the perimeter of a Circle", "when you are given the length of the radius?"},
-     "2\xE3r",
+     "2πr",
      false,
-     {"The perimeter(circumference) of a Circle is calculated by 2 x \xE3 x r or 2\xE3r,",
+     {"The perimeter(circumference) of a Circle is calculated by 2 x π x r or 2πr,",
       "where r is the radius of the circle."}},
     {3304,
      {"What is the formula for calculating the perimeter of a Triangle?"},
@@ -78,20 +76,20 @@ constexpr FormulaKind FormulaKinds[] = {
      {"The perimeter of a Parallelogram is calculated by,", "the sum of the lengths of the sides."}},
     {SphereKind,
      {"What is the formula for calculating the Volume of a Sphere?"},
-     "(4/3)\xE3r^3",
+     "(4/3)πr^3",
      false,
      {"The Volume of a Sphere is calculated by,"}},
     {3402,
      {"What is the formula for calculating the Volume of a Cylinder?"},
-     "\xE3r\xFDh",
+     "πr²h",
      false,
-     {"The Volume of a Cylinder is calculated by \xE3r\xFDh,",
+     {"The Volume of a Cylinder is calculated by πr²h,",
       "where r is the radius of the base and h is the height."}},
     {3403,
      {"What is the formula for calculating the Volume of a Triangular Prism?"},
-     "(\xAB" "bh)H",
+     "(½bh)H",
      false,
-     {"The Volume of a Triangular Prism is calculated by (\xAB" "bh)H,",
+     {"The Volume of a Triangular Prism is calculated by (½bh)H,",
       "where b is the length of the base, h is the height of the triangle", "and H is the height of the Prism."}},
     {3404,
      {"What is the formula for calculating the Volume of a Rectangular Prism?"},
@@ -115,21 +113,21 @@ constexpr FormulaKind FormulaKinds[] = {
       "h is the height of the Pyramid."}},
     {3407,
      {"What is the formula for calculating the Volume of a Square Pyramid?"},
-     "(1/3)l\xFDh",
+     "(1/3)l²h",
      false,
-     {"The Volume of a Square Pyramid is calculated by,", "(1/3) x area of base x height or (1/3)l\xFDh",
+     {"The Volume of a Square Pyramid is calculated by,", "(1/3) x area of base x height or (1/3)l²h",
       "where l is the length of a side of the base square", "and h is the height of the Pyramid."}},
     {3408,
      {"What is the formula for calculating the Volume of a Cone?"},
-     "(1/3)\xE3r\xFDh",
+     "(1/3)πr²h",
      false,
-     {"The Volume of a Cone is calculated by,", "(1/3) x area of base x height or (1/3)\xE3r\xFDh",
+     {"The Volume of a Cone is calculated by,", "(1/3) x area of base x height or (1/3)πr²h",
       "where r is the radius of the base circle", "and h is the height of the Cone."}},
     {3501,
      {"What is the formula for calculating the Surface Area of a Cube?"},
-     "l\xFD * 6",
+     "l² * 6",
      false,
-     {"The Surface Area of a Cube is calculated by,", "area of one face * the six faces or l\xFD * 6",
+     {"The Surface Area of a Cube is calculated by,", "area of one face * the six faces or l² * 6",
       "where l is the length of one side of the Cube."}},
     {3502,
      {"What is the formula for calculating the Surface Area of a Rectangular Prism?"},
@@ -143,21 +141,21 @@ constexpr FormulaKind FormulaKinds[] = {
      {"The Surface Area of a Triangular Prism is calculated by,", "sum of the areas of the 5 faces."}},
     {3504,
      {"What is the formula for calculating the Surface Area of a Sphere?"},
-     "4\xE3r\xFD",
+     "4πr²",
      false,
-     {"The Surface Area of a Sphere is calculated by,", "4\xE3r\xFD where r is the radius of the Sphere."}},
+     {"The Surface Area of a Sphere is calculated by,", "4πr² where r is the radius of the Sphere."}},
     {3505,
      {"What is the formula for calculating the Surface Area of a Cone?"},
-     "\xE3r\xFD + \xE3rs",
+     "πr² + πrs",
      true,
-     {"The Surface Area of a Cone is calculated by,", "(area of base + area of side) or \xE3r\xFD + \xE3rs",
+     {"The Surface Area of a Cone is calculated by,", "(area of base + area of side) or πr² + πrs",
       "where r is the radius of the Cone and", "s is the length of the side of the Cone."}},
     {3506,
      {"What is the formula for calculating the Surface Area of a Cylinder?"},
-     "(2 x \xE3r\xFD) + (\xE3" "d x h)",
+     "(2 x πr²) + (πd x h)",
      true,
      {"The Surface Area of a Cylinder is calculated by,",
-      "(2 x area of base + area of side) or (2 x \xE3r\xFD) + (\xE3" "d x h)", "where r is the radius, d is the diameter",
+      "(2 x area of base + area of side) or (2 x πr²) + (πd x h)", "where r is the radius, d is the diameter",
       "h is the height of the side of the Cylinder."}},
 };
 
@@ -224,7 +222,7 @@ void DrawSphereFormula(HPS hps, LONG y)
     POINTL at = {100, y};
     DrawFraction({0, 4, 3}, hps, &at);
     const LONG textBaseline = y + CharHeight / 2;
-    DrawTextAt(hps, at.x + 4, textBaseline, "\xE3r");
+    DrawTextAt(hps, at.x + 4, textBaseline, "πr");
     POINTL end = {};
     GpiQueryCurrentPosition(hps, &end);
     const LONG stop = DrawExponent(hps, {end.x, textBaseline + CharHeight / 3}, "3");

@@ -20,12 +20,12 @@ static constexpr CHAR AreaQuestion[] = "What is the area of the object?";
 static void ShowArea(HPS hps, LONG area, const UnitEntry& unit, const PCSZ* explanation, LONG lines)
 {
     CHAR text[96];
-    std::snprintf(text, sizeof(text), "%d%s\xFD", area, unit.Abbreviation);
+    std::snprintf(text, sizeof(text), "%d%s²", area, unit.Abbreviation);
     ShowTeacherLine(text);
     ExpectedAnswer = WholeAnswer(area, AnswerUnitOf(unit, 2));
     if (!ShowAnswer)
         return;
-    std::snprintf(text, sizeof(text), "%d%s\xFD or %d square %ss", area, unit.Abbreviation, area, unit.Name);
+    std::snprintf(text, sizeof(text), "%d%s² or %d square %ss", area, unit.Abbreviation, area, unit.Name);
     DrawMeasurementAnswer(hps, text, explanation, lines);
 }
 
@@ -83,22 +83,22 @@ LONG DrawAreaCircle(HPS hps)
     const LONG lift = s.Given == 0 ? ThirdLineLift(hps) : 0;
     DrawMeasurementQuestion(hps, AreaQuestion, lift);
     if (s.Given == 0)
-        std::snprintf(text, sizeof(text), "The diameter is %d%s, use \xE3 = 3.14", 2 * s.Radius, unit.Abbreviation);
+        std::snprintf(text, sizeof(text), "The diameter is %d%s, use π = 3.14", 2 * s.Radius, unit.Abbreviation);
     else
-        std::snprintf(text, sizeof(text), "The Radius is %d%s, use \xE3 = 3.14", s.Radius, unit.Abbreviation);
+        std::snprintf(text, sizeof(text), "The Radius is %d%s, use π = 3.14", s.Radius, unit.Abbreviation);
     DrawCircleFigure(hps, s.Given, s.Radius, s.Rotation, text);
 
     CHAR shown[32];
     std::snprintf(shown, sizeof(shown), "%.2f", AnswerReal);
     ExpectedAnswer = DecimalAnswer(shown, AnswerUnitOf(unit, 2), false);
-    std::snprintf(text, sizeof(text), "%.2f%s\xFD", AnswerReal, unit.Abbreviation);
+    std::snprintf(text, sizeof(text), "%.2f%s²", AnswerReal, unit.Abbreviation);
     ShowTeacherLine(text);
     if (!ShowAnswer)
         return 0;
-    std::snprintf(text, sizeof(text), "%.2f%s\xFD or %.2f square %ss", AnswerReal, unit.Abbreviation, AnswerReal,
+    std::snprintf(text, sizeof(text), "%.2f%s² or %.2f square %ss", AnswerReal, unit.Abbreviation, AnswerReal,
                   unit.Name);
     static constexpr PCSZ explanation[] = {"The radius is equal to 1/2 of the diameter.",
-                                           "The area of a CIRCLE is calculated by r x r x \xE3 or \xE3r\xFD,",
+                                           "The area of a CIRCLE is calculated by r x r x π or πr²,",
                                            "where r is the radius of the circle."};
     // A given radius needs no halving, so its explanation starts one line on.
     if (s.Given == 0)

@@ -83,9 +83,9 @@ LONG DrawPerimeterCircle(HPS hps)
     ShowTeacherLine(text);
     DrawMeasurementQuestion(hps, "What is the perimeter (circumference) of the object?");
     if (s.Given == 0)
-        std::snprintf(text, sizeof(text), "The Diameter is %d%s, use \xE3 = 3.14", 2 * s.Radius, unit.Abbreviation);
+        std::snprintf(text, sizeof(text), "The Diameter is %d%s, use π = 3.14", 2 * s.Radius, unit.Abbreviation);
     else
-        std::snprintf(text, sizeof(text), "The Radius is %d%s, use \xE3 = 3.14", s.Radius, unit.Abbreviation);
+        std::snprintf(text, sizeof(text), "The Radius is %d%s, use π = 3.14", s.Radius, unit.Abbreviation);
     DrawCircleFigure(hps, s.Given, s.Radius, s.Rotation, text);
     if (!ShowAnswer)
         return 0;
@@ -93,9 +93,9 @@ LONG DrawPerimeterCircle(HPS hps)
     // The answer in the teacher's form, two decimals (251.20), as the area of
     // the circle gives it: one number is written one way.
     std::snprintf(text, sizeof(text), "%.2f%s", AnswerReal, unit.Abbreviation);
-    static constexpr PCSZ diameter[] = {"The circumference of a CIRCLE is calculated by d x \xE3  or d\xE3,",
+    static constexpr PCSZ diameter[] = {"The circumference of a CIRCLE is calculated by d x π  or dπ,",
                                         "where d is the diameter of the circle."};
-    static constexpr PCSZ radius[] = {"The circumference of a CIRCLE is calculated by 2 x \xE3 x r or 2\xE3r,",
+    static constexpr PCSZ radius[] = {"The circumference of a CIRCLE is calculated by 2 x π x r or 2πr,",
                                       "where r is the radius of the circle."};
     DrawMeasurementAnswer(hps, text, s.Given == 0 ? diameter : radius, 2);
     return 0;

@@ -49,7 +49,7 @@ struct OperatorText {
 };
 
 const OperatorText OperatorTexts[] = {
-    {501, "+"}, {503, "\xF6"}, {507, "x"}, {509, "of"}, {510, "-"},
+    {501, "+"}, {503, "÷"}, {507, "x"}, {509, "of"}, {510, "-"},
 };
 
 // Kind 512 offers the three symbols always in this order.

@@ -142,7 +142,7 @@ static void DrawRoot(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
 {
     CHAR text[64];
     const LONG index = IntegerQuestionState.IntegerOperandB;
-    std::snprintf(text, sizeof(text), "\xFB%s=", IntegerQuestionState.RadicandText);
+    std::snprintf(text, sizeof(text), "√%s=", IntegerQuestionState.RadicandText);
     if (index > 2) {
         CHAR indexText[16];
         std::snprintf(indexText, sizeof(indexText), "%d", index);

@@ -100,7 +100,7 @@ TEST(CheckNumber, WholeNumbersWithAndWithoutUnits)
         {"sq", "4480 sq km", VerdictRight},
         {"thousands comma", "4,480", VerdictRight},
         {"point zero", "4480.0", VerdictRight},
-        {"length unit", "4480 km", VerdictForm, "Right number: now check the unit (km\xFD)."},
+        {"length unit", "4480 km", VerdictForm, "Right number: now check the unit (km²)."},
         {"other unit", "4480 m\xC2\xB2", VerdictForm},
         {"one more", "4481", VerdictWrong},
         {"digits apart", "44 80", VerdictWrong},
@@ -288,7 +288,7 @@ TEST(CheckChoice, ButtonsAndTypedChoices)
         {"letter and bracket", "C)", VerdictRight},
         {"other", "d", VerdictWrong},
     });
-    const char* formulas[] = {"l x w", "\xE3r\xFD", "(b x h) / 2", "b x h"};
+    const char* formulas[] = {"l x w", "πr²", "(b x h) / 2", "b x h"};
     CheckRows(ChoiceAnswer(formulas, 4, 1), {
         {"pi r squared", "\xCF\x80r\xC2\xB2", VerdictRight},
         {"pi spelled", "pi r^2", VerdictRight},
@@ -299,7 +299,7 @@ TEST(CheckChoice, ButtonsAndTypedChoices)
         {"times sign", "L \xC3\x97 W", VerdictRight},
         {"letters together", "lw", VerdictRight},
     });
-    const char* circles[] = {"2\xE3r", "\xE3r\xFD", "sum of sides"};
+    const char* circles[] = {"2πr", "πr²", "sum of sides"};
     CheckRows(ChoiceAnswer(circles, 3, 0), {
         {"the red form", "2 x \xCF\x80 x r", VerdictRight},
     });
@@ -307,7 +307,7 @@ TEST(CheckChoice, ButtonsAndTypedChoices)
 
 TEST(CheckChoice, TheShuffleKeepsTheRightChoiceAndDependsOnlyOnTheSeed)
 {
-    const char* texts[] = {"l x w", "L x L", "\xE3r\xFD", "b x h"};
+    const char* texts[] = {"l x w", "L x L", "πr²", "b x h"};
     const ExpectedAnswerRecord first = ShuffledChoiceAnswer(texts, 4, 2, 12345);
     const ExpectedAnswerRecord again = ShuffledChoiceAnswer(texts, 4, 2, 12345);
     EXPECT_STREQ(first.Choices[first.Correct], texts[2]);
@@ -327,7 +327,7 @@ TEST(CheckAnswer, NoQuestionAndHostileTexts)
     const std::string junk(10000, '%');
     for (const ExpectedAnswerRecord& expected :
          {WholeAnswer(12, NoUnit), FractionAnswer(0, 1, 2), RemainderAnswer(1, 1, 2), DecimalAnswer("1.5", NoUnit, false)}) {
-        for (const char* typed : {"\xFF\xFE", "1/0/0", "--1", "\xE2\x88", junk.c_str()})
+        for (const char* typed : {" \xFE", "1/0/0", "--1", "\xE2\x88", junk.c_str()})
             EXPECT_NE(CheckAnswer(expected, typed).Verdict, VerdictRight) << typed;
     }
 }

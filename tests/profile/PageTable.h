@@ -29,7 +29,7 @@ struct PageCase {
     ULONG focusId;
     bool fastSpin;
     std::vector<ControlCase> controls;
-    std::vector<std::string> formula;  // the formula label's lines or parts (code page 437)
+    std::vector<std::string> formula;  // the formula label's lines or parts
 };
 
 #define BOX(id, label) ControlCase{id, offsetof(StudentProfileRecord, Flag##id), false, 0, 1, label}
@@ -105,7 +105,7 @@ inline const std::vector<PageCase>& AllPages()
         {"IntegerMultiply", 1700, "Integer Multiply", 178, 125, 7015, false, 1702, true,
          {INTEGER_ROW(IntMul, A, "a", 1702, 1701), INTEGER_ROW(IntMul, B, "b", 1704, 1703)}, {"a x b ="}},
         {"IntegerDivide", 1800, "Integer Divide", 196, 125, 7014, false, 1802, true,
-         {INTEGER_ROW(IntDiv, A, "a", 1802, 1801), INTEGER_ROW(IntDiv, B, "b", 1804, 1803)}, {"a \xF6 b ="}},
+         {INTEGER_ROW(IntDiv, A, "a", 1802, 1801), INTEGER_ROW(IntDiv, B, "b", 1804, 1803)}, {"a ÷ b ="}},
         {"Powers", 2900, "Powers", 177, 128, 7023, false, 2901, false,
          {SPIN(2901, PowersMinA, 0, 1000, "Min a"), SPIN(2902, PowersMaxA, 0, 1000, "Max a"),
           SPIN(2903, PowersMinX, 0, 10, "Min x"), SPIN(2904, PowersMaxX, 0, 10, "Max x")},
@@ -113,7 +113,7 @@ inline const std::vector<PageCase>& AllPages()
         {"Roots", 2800, "Roots", 187, 94, 7024, false, 2801, false,
          {SPIN(2801, RootsMinA, 0, 1000, "Min a"), SPIN(2802, RootsMaxA, 0, 1000, "Max a"),
           SPIN(2803, RootsMinX, 0, 10, "Min x"), SPIN(2804, RootsMaxX, 0, 10, "Max x")},
-         {"\xFB" "a", "x"}},
+         {"√a", "x"}},
         {"Equivalent", 1900, "Equivalent", 155, 125, 7006, true, 1902, true,
          {FRACTION_ROW(FracEqv, A, "a", 1902, 1901), FRACTION_ROW(FracEqv, B, "b", 1904, 1903)},
          {"a", "-  =", "b"}},
@@ -136,7 +136,7 @@ inline const std::vector<PageCase>& AllPages()
         {"FractionDivision", 2400, "Fraction Division", 153, 125, 7005, true, 2402, true,
          {FRACTION_ROW(FracDiv, A, "a", 2402, 2401), FRACTION_ROW(FracDiv, B, "b", 2404, 2403),
           FRACTION_ROW(FracDiv, C, "c", 2406, 2405), FRACTION_ROW(FracDiv, D, "d", 2408, 2407)},
-         {"a   c", "- \xF6 - =", "b   d"}},
+         {"a   c", "- ÷ - =", "b   d"}},
         {"FractionCompare", 2500, "Fraction COMPARE", 159, 125, 7000, true, 2502, true,
          {FRACTION_ROW(FracCmp, A, "a", 2502, 2501), FRACTION_ROW(FracCmp, B, "b", 2504, 2503),
           FRACTION_ROW(FracCmp, C, "c", 2506, 2505), FRACTION_ROW(FracCmp, D, "d", 2508, 2507)},

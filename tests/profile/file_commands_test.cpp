@@ -394,7 +394,7 @@ QString QGuiTitle()
 }
 
 // File names are UTF-8; the title shows them as the file system spells them,
-// also characters that code page 437 lacks.
+// whatever characters they hold.
 TEST_F(ProfileTest, TitleShowsAccentedNamesAsTheFileSystemSpellsThem)
 {
     std::string path = Path("Zo\xC3\xAB \xC3\x87\xC3\xA9line \xE2\x82\xAC \xE6\x97\xA5.prf");  // "Zoë Céline € 日.prf"

@@ -213,7 +213,7 @@ TEST(PageTemplates, PowersShowsARaisedExponentAndRootsPutsItBefore)
 
     const DLGTEMPLATE* roots = FindDialogTemplate(2800);
     ASSERT_NE(roots, nullptr);
-    const DLGCONTROL* radical = FindText(*roots, "\xFB" "a");
+    const DLGCONTROL* radical = FindText(*roots, "√a");
     const DLGCONTROL* index = FindText(*roots, "x");
     ASSERT_NE(radical, nullptr);
     ASSERT_NE(index, nullptr);

@@ -26,9 +26,7 @@ std::string TextOf(HWND hwnd)
 {
     CHAR text[256];
     WinQueryWindowText(hwnd, sizeof(text), text);
-    CHAR utf8[512];
-    WinCpTranslateString(AnchorBlock, CP_PC437, text, CP_UTF8, sizeof(utf8), utf8);
-    return utf8;
+    return text;
 }
 
 RECTL RectOf(HWND hwnd)
@@ -97,9 +95,7 @@ protected:
 
     static std::string Verdict()
     {
-        CHAR utf8[512];
-        WinCpTranslateString(AnchorBlock, CP_PC437, AnswerLineVerdict(), CP_UTF8, sizeof(utf8), utf8);
-        return utf8;
+        return AnswerLineVerdict();
     }
 };
 

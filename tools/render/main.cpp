@@ -268,10 +268,8 @@ int MakeSheet(const Options& options)
     if (failure != 0) {
         CHAR text[256] = "";
         WinLoadMessage(AnchorBlock, NULLHANDLE, failure, sizeof(text), text);
-        CHAR message[256];
-        WinCpTranslateString(AnchorBlock, CP_PC437, text, CP_UTF8, sizeof(message), message);
         const std::string why = failure == MSG_WORKSHEET_CANNOT_OPEN_OUTPUT ? WhyNoSheet(options.pdf) : "";
-        std::fprintf(stderr, "quizzle-render: %s (%s)%s%s\n", message, options.pdf.c_str(), why.empty() ? "" : ": ",
+        std::fprintf(stderr, "quizzle-render: %s (%s)%s%s\n", text, options.pdf.c_str(), why.empty() ? "" : ": ",
                      why.c_str());
         return 1;
     }
@@ -285,9 +283,7 @@ int MakeSheet(const Options& options)
 int PrintVerdict(const std::string& typed)
 {
     const AnswerCheck check = CheckAnswer(ExpectedAnswer, typed.c_str());
-    CHAR message[AnswerMessageSize * 3];
-    WinCpTranslateString(AnchorBlock, CP_PC437, check.Message, CP_UTF8, sizeof(message), message);
-    std::printf("%s\n", message);
+    std::printf("%s\n", check.Message);
     switch (check.Verdict) {
     case VerdictRight:
         return 0;

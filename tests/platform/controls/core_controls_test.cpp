@@ -208,9 +208,9 @@ TEST_F(CoreControlsTest, StaticsShowTheirKind)
     auto* group = qobject_cast<QGroupBox*>(WidgetOf(Create(WC_STATIC, SS_GROUPBOX, "A")));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->title(), QString("A"));
-    const HWND text = Create(WC_STATIC, SS_TEXT, "a \xF6 b");
-    EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(text))->text(), QString::fromUtf8("a \u00F7 b")) << "code page 437";
-    WinSetWindowText(text, "x \xFB");
+    const HWND text = Create(WC_STATIC, SS_TEXT, "a ÷ b");
+    EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(text))->text(), QString::fromUtf8("a \u00F7 b"));
+    WinSetWindowText(text, "x √");
     EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(text))->text(), QString::fromUtf8("x \u221A"));
 
     auto* icon = qobject_cast<QLabel*>(WidgetOf(Create(WC_STATIC, SS_ICON, "#1")));

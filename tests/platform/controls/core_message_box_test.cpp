@@ -15,7 +15,7 @@ TEST_F(CoreMessageBoxTest, ModalHandlerAnswersAndTheBoxIsLogged)
         requests.push_back(r);
         return MBID_NO;
     });
-    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "Overwrite \xAB?", "Save", 1001, MB_YESNOCANCEL | MB_ICONQUESTION),
+    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "Overwrite ½?", "Save", 1001, MB_YESNOCANCEL | MB_ICONQUESTION),
               static_cast<ULONG>(MBID_NO));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].kind, pmtest::ModalRequest::MessageBox);

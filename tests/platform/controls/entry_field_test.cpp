@@ -33,15 +33,15 @@ protected:
 TEST_F(EntryFieldTest, TheWindowTextIsWhatTheFieldShows)
 {
     EXPECT_EQ(edit->text().toStdString(), "start");
-    WinSetWindowText(field, "3 \xF6 4");
+    WinSetWindowText(field, "3 ÷ 4");
     EXPECT_EQ(edit->text(), QString::fromUtf8("3 \xC3\xB7 4"));
-    EXPECT_EQ(Text(), "3 \xF6 4");
+    EXPECT_EQ(Text(), "3 ÷ 4");
 }
 
-TEST_F(EntryFieldTest, TypedTextIsReadBackInCodePage437)
+TEST_F(EntryFieldTest, TypedTextIsReadBackAsUtf8)
 {
     edit->setText(QString::fromUtf8("Class \xCF\x80"));
-    EXPECT_EQ(Text(), "Class \xE3");
+    EXPECT_EQ(Text(), "Class π");
 }
 
 TEST_F(EntryFieldTest, TheTextLimitCutsWhatIsTyped)

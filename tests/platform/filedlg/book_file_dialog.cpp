@@ -140,7 +140,7 @@ TEST_F(FileDialogTest, WithoutAProcedureTheDefaultAnswersHelp)
 
 TEST_F(FileDialogTest, TheTitleIsShownInItsOwnCharacters)
 {
-    char fraction[] = "Fraction \xF6";
+    char fraction[] = "Fraction ÷";
     fd.pszTitle = fraction;
     pmtest::SetModalHandler([](const pmtest::ModalRequest&) -> ULONG { return DID_CANCEL; });
     WinFileDlg(HWND_DESKTOP, 0, &fd);

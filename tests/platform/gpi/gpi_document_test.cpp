@@ -97,7 +97,7 @@ TEST_F(DocumentTest, TextDrawnOnTheDocumentIsTextOnItsPages)
     Open();
     Text(page, 100, 500, "page one");
     ASSERT_EQ(DevEscape(document, DEVESC_NEWFRAME, 0, nullptr, nullptr, nullptr), DEV_OK);
-    Text(page, 100, 500, "page \xF6 two");
+    Text(page, 100, 500, "page ÷ two");
     ASSERT_EQ(DevEscape(document, DEVESC_ENDDOC, 0, nullptr, nullptr, nullptr), DEV_OK);
     ASSERT_EQ(Close(), DEV_OK);
     EXPECT_NE(Output("pdfinfo '" + path + "'").find("Pages:           2"), std::string::npos);

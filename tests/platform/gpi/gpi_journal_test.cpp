@@ -10,7 +10,7 @@ TEST_F(GpiSurfaceTest, JsonLinesHoldOneObjectPerDrawingCall)
     GpiLine(hps, &to);
     const POINTL start{10, 20};
     GpiSetColor(hps, CLR_BLACK);
-    GpiCharStringAt(hps, &start, 6, "a\"b\\c\xE3");
+    GpiCharStringAt(hps, &start, 7, "a\"b\\cπ");
     const std::string json = journal.ToJsonLines();
     const size_t newline = json.find('\n');
     ASSERT_NE(newline, std::string::npos);

@@ -187,7 +187,7 @@ TEST_F(GpiSurfaceTest, TextStartsAtThePointAndThePositionEndsAtItsAdvance)
 
 TEST_F(GpiSurfaceTest, TextMeasuredThenDrawnEndsAtTheGivenX)
 {
-    const char* text = "The area is 12 cm\xFD";
+    const char* text = "The area is 12 cm²";
     const LONG count = LONG(std::strlen(text));
     POINTL p{180, 30};
     POINTL box[TXTBOX_COUNT]{};
@@ -223,14 +223,15 @@ TEST_F(GpiSurfaceTest, EmptyTextDrawsNothingAndMovesToThePoint)
     EXPECT_FALSE(GpiQueryTextBox(hps, 1, "x", 6, nullptr));
 }
 
-TEST_F(GpiSurfaceTest, CodePageBytesReachTheJournalAsUnicode)
+TEST_F(GpiSurfaceTest, Utf8BytesReachTheJournalAsTheirCharacters)
 {
-    EXPECT_EQ(GpiQueryCp(hps), 437u);
+    EXPECT_EQ(GpiQueryCp(hps), 1208u);
     const POINTL start{10, 20};
-    GpiCharStringAt(hps, &start, 7, "\xE3r\xFD \xF6\xFB\xAB");
+    const char text[] = "πr² ÷√½";
+    GpiCharStringAt(hps, &start, sizeof text - 1, text);
     EXPECT_EQ(Last().text, "\xCF\x80r\xC2\xB2 \xC3\xB7\xE2\x88\x9A\xC2\xBD");
     // Each of them is one character wide, not several bytes' worth.
-    EXPECT_LT(Advance(hps, "\xE3"), 2 * Advance(hps, "r") + 4);
+    EXPECT_LT(Advance(hps, "π"), 2 * Advance(hps, "r") + 4);
 }
 
 struct TextInkCase {

@@ -84,7 +84,7 @@ const ACCELTABLE AccelTables[] = {{1, 437, Keys, 2}};
 const STRINGRESOURCE Strings[] = {
     {2, "Quizzle"},
     {7, "New Student"},
-    {8, "Pi is \xE3"},
+    {8, "Pi is π"},
 };
 
 const STRINGRESOURCE Messages[] = {

@@ -18,7 +18,7 @@ const LoadCase Loads[] = {
     {"StringExactlyFits", false, 2, 8, "Quizzle", 7},
     {"StringCutToTheBuffer", false, 7, 4, "New", 3},
     {"OneByteHoldsOnlyTheTerminator", false, 2, 1, "", 0},
-    {"CodePageBytesCopiedAsTheyAre", false, 8, 20, "Pi is \xE3", 7},
+    {"Utf8BytesCopiedAsTheyAre", false, 8, 20, "Pi is π", 8},
     {"UnknownString", false, 99, 20, "", 0},
     {"MessageFits", true, 1, 50, "Initialization failed.", 22},
     {"MessageCut", true, 16, 10, "The file ", 9},

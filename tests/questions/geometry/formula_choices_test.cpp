@@ -21,7 +21,6 @@ TextSet ChoicesOf(const ExpectedAnswerRecord& expected)
     return texts;
 }
 
-// The formulas are the program's code page 437 texts.
 struct FamilyCase {
     const char* name;
     SHORT kind;
@@ -29,15 +28,15 @@ struct FamilyCase {
 };
 
 const FamilyCase FamilyCases[] = {
-    {"AreaOfRectangle", 3201, {"l x w", "L x L", "\xE3r\xFD", "(b x h) / 2"}},
-    {"AreaOfParallelogramGoesRoundToTheFirst", 3205, {"b x h", "l x w", "L x L", "\xE3r\xFD"}},
-    {"PerimeterOfTriangleSkipsTheSameText", 3304, {"sum of sides", "(l + w) x 2", "l * 4", "2\xE3r"}},
-    {"PerimeterOfParallelogramSkipsTheSameText", 3305, {"sum of sides", "(l + w) x 2", "l * 4", "2\xE3r"}},
-    {"VolumeOfSphere", 3401, {"(4/3)\xE3r^3", "\xE3r\xFDh", "(\xAB" "bh)H", "lwh"}},
-    {"VolumeOfConeGoesRoundToTheFirst", 3408, {"(1/3)\xE3r\xFDh", "(4/3)\xE3r^3", "\xE3r\xFDh", "(\xAB" "bh)H"}},
+    {"AreaOfRectangle", 3201, {"l x w", "L x L", "πr²", "(b x h) / 2"}},
+    {"AreaOfParallelogramGoesRoundToTheFirst", 3205, {"b x h", "l x w", "L x L", "πr²"}},
+    {"PerimeterOfTriangleSkipsTheSameText", 3304, {"sum of sides", "(l + w) x 2", "l * 4", "2πr"}},
+    {"PerimeterOfParallelogramSkipsTheSameText", 3305, {"sum of sides", "(l + w) x 2", "l * 4", "2πr"}},
+    {"VolumeOfSphere", 3401, {"(4/3)πr^3", "πr²h", "(½bh)H", "lwh"}},
+    {"VolumeOfConeGoesRoundToTheFirst", 3408, {"(1/3)πr²h", "(4/3)πr^3", "πr²h", "(½bh)H"}},
     {"SurfaceOfCylinderGoesRoundToTheFirst",
      3506,
-     {"(2 x \xE3r\xFD) + (\xE3" "d x h)", "l\xFD * 6", "sum of the areas of the 6 faces",
+     {"(2 x πr²) + (πd x h)", "l² * 6", "sum of the areas of the 6 faces",
       "sum of the areas of the 5 faces"}},
 };
 
