@@ -40,6 +40,7 @@ const MENUTEMPLATEITEM OptionsItems[] = {
 const MENUTEMPLATEITEM UtilitiesItems[] = {
     {"~Fraction Calc", CmdFractionCalc, MIS_TEXT, 0, nullptr, 0},
     {"~Worksheet...", CmdWorksheet, MIS_TEXT, 0, nullptr, 0},
+    {"~Progress...", CmdProgress, MIS_TEXT, 0, nullptr, 0},
 };
 
 const MENUTEMPLATEITEM HelpItems[] = {
@@ -49,7 +50,6 @@ const MENUTEMPLATEITEM HelpItems[] = {
     {nullptr, 0, MIS_SEPARATOR, 0, nullptr, 0},
     {"~Product information", CmdProductInformation, MIS_TEXT, 0, nullptr, 0},
 };
-
 
 const MENUTEMPLATEITEM MenuBarItems[] = {
     {"~File", MenuFile, MIS_TEXT | MIS_SUBMENU, 0, FileItems, Count(FileItems)},

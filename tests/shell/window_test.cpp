@@ -92,6 +92,31 @@ TEST_F(ShellTest, ResizingBringsAMovedTeacherWindowBackToTheCorner)
     ExpectLayout();
 }
 
+// A command the window carries out but no menu offers is out of reach of
+// anyone who does not know its shortcut.
+TEST_F(ShellTest, EveryCommandOfTheWindowIsOnTheMenu)
+{
+    Start();
+    const HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    const struct {
+        const char* name;
+        USHORT id;
+    } commands[] = {
+        {"Profile", CmdProfile},           {"New", CmdNew},
+        {"Open", CmdOpen},                 {"Save", CmdSave},
+        {"Save as", CmdSaveAs},            {"Exit", CmdExit},
+        {"Teacher Answer", CmdTeacherAnswer}, {"Answer Box", CmdAnswerBox},
+        {"Large Questions", CmdLargeQuestions}, {"Fraction Calc", CmdFractionCalc},
+        {"Worksheet", CmdWorksheet},       {"Progress", CmdProgress},
+        {"Help index", CmdHelpIndex},      {"General help", CmdGeneralHelp},
+        {"Using help", CmdUsingHelp},      {"Product information", CmdProductInformation},
+    };
+    for (const auto& command : commands) {
+        MENUITEM item = {};
+        EXPECT_TRUE(WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(command.id, TRUE), MPFROMP(&item))) << command.name;
+    }
+}
+
 TEST_F(ShellTest, TeacherAnswerTogglesTheWindowTheCheckMarkAndRepaints)
 {
     Start();
