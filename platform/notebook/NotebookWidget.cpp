@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/text/FontMatch.h"
+#include "platform/text/FontScale.h"
 #include "platform/text/Text.h"
 #include "platform/win/Window.h"
 
@@ -94,7 +95,7 @@ void DrawPageButton(QWidget* widget, QPainter& p, const QRect& r, bool enabled, 
 
 NotebookWidget::NotebookWidget(ULONG style) : style_(style)
 {
-    setFont(DefaultFont());
+    setFont(DefaultFont(SystemFontScale()));
     setFocusPolicy(Qt::StrongFocus);
     if (qApp)
         qApp->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "platform/pmdos.h"
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
+#include "platform/text/FontScale.h"
 #include "platform/win/Window.h"
 
 namespace {
@@ -39,10 +40,11 @@ LONG WinQuerySysValue(HWND, LONG iSysValue)
         return ScreenGeometry().width();
     case SV_CYSCREEN:
         return ScreenGeometry().height();
+    // Buttons beside text grow with the desktop's text size.
     case SV_CXMINMAXBUTTON:
-        return 44;
+        return static_cast<LONG>(44 * SystemFontScale());
     case SV_CYMINMAXBUTTON:
-        return 22;
+        return static_cast<LONG>(22 * SystemFontScale());
     default:
         SetLastError(PMERR_INVALID_PARAMETER);
         return 0;
