@@ -8,6 +8,7 @@
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/text/FontScale.h"
+#include "platform/win/HighContrast.h"
 #include "platform/win/Window.h"
 
 namespace {
@@ -45,10 +46,22 @@ LONG WinQuerySysValue(HWND, LONG iSysValue)
         return static_cast<LONG>(44 * SystemFontScale());
     case SV_CYMINMAXBUTTON:
         return static_cast<LONG>(22 * SystemFontScale());
+    case SV_HIGHCONTRAST:
+        return HighContrastColours() ? TRUE : FALSE;
     default:
         SetLastError(PMERR_INVALID_PARAMETER);
         return 0;
     }
+}
+
+BOOL WinSetSysValue(HWND, LONG iSysValue, LONG lValue)
+{
+    if (iSysValue != SV_HIGHCONTRAST) {
+        SetLastError(PMERR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    SetHighContrast(lValue != 0);
+    return TRUE;
 }
 
 BOOL WinAlarm(HWND, ULONG rgfType)
