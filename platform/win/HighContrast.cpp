@@ -63,11 +63,6 @@ ContrastState& State()
 
 }  // namespace
 
-bool DesktopAsksForHighContrast()
-{
-    return AsksForHighContrast(State().theme);
-}
-
 std::optional<ContrastColours> HighContrastColours()
 {
     return State().colours;

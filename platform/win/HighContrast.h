@@ -24,7 +24,6 @@ struct ContrastColours {
 // The contrast every colour of a drawing reaches against the background.
 constexpr double HighContrastRatio = 7;
 
-bool DesktopAsksForHighContrast();
 // The colours while high contrast is on: the desktop's theme's where it has
 // a high-contrast theme, else white on black.
 std::optional<ContrastColours> HighContrastColours();
