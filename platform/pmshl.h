@@ -11,6 +11,7 @@
 //   "Recent"     "1" to "8"       File > Recent, the most recent profile first
 //   "Options"    "AnswerBox"      1 while Options > Answer Box is checked, else 0
 //   "Options"    "LargeQuestions" 1 while Options > Large Questions is checked, else 0
+//   "Options"    "HighContrast"   1 while Options > High Contrast is checked, else 0 (missing: as the desktop asks)
 //   "Options"    "Language"       the language of the texts ("" for the desktop's)
 //
 // The user profile is the file quizzle/quizzle.conf in the user's

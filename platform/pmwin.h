@@ -84,6 +84,9 @@
 #define SV_CYSCREEN 21
 #define SV_CXMINMAXBUTTON 33
 #define SV_CYMINMAXBUTTON 34
+// TRUE while windows draw in the high-contrast colours: at start whether the
+// desktop asks for high contrast, then as WinSetSysValue sets it.
+#define SV_HIGHCONTRAST 150
 
 // System pointers.
 #define SPTR_ARROW 1
@@ -391,6 +394,8 @@ BOOL WinRestoreWindowPos(PCSZ pszAppName, PCSZ pszKeyName, HWND hwnd);
 BOOL WinSetFocus(HWND hwndDesktop, HWND hwndSetFocus);
 HWND WinQueryFocus(HWND hwndDesktop);
 LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
+// Only SV_HIGHCONTRAST can be set; FALSE for any other value.
+BOOL WinSetSysValue(HWND hwndDesktop, LONG iSysValue, LONG lValue);
 
 // Painting.
 HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint);

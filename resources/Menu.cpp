@@ -35,6 +35,8 @@ const MENUTEMPLATEITEM OptionsItems[] = {
     {"~Teacher Answer", CmdTeacherAnswer, MIS_TEXT, MIA_CHECKED, nullptr, 0},
     {"Answer ~Box", CmdAnswerBox, MIS_TEXT, MIA_CHECKED, nullptr, 0},
     {"~Large Questions", CmdLargeQuestions, MIS_TEXT, MIA_CHECKED, nullptr, 0},
+    // Checked at start as the settings or the desktop say.
+    {"~High Contrast", CmdHighContrast, MIS_TEXT, 0, nullptr, 0},
 };
 
 const MENUTEMPLATEITEM UtilitiesItems[] = {

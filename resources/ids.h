@@ -21,6 +21,7 @@ constexpr USHORT CmdExit = 1600;
 constexpr USHORT CmdTeacherAnswer = 3100;
 constexpr USHORT CmdAnswerBox = 3200;
 constexpr USHORT CmdLargeQuestions = 3300;
+constexpr USHORT CmdHighContrast = 3400;
 constexpr USHORT CmdFractionCalc = 4100;
 constexpr USHORT CmdWorksheet = 4200;
 constexpr USHORT CmdProgress = 4300;

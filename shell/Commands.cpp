@@ -34,6 +34,23 @@ void ToggleLargeQuestions()
     PrfWriteProfileInt(HINI_USERPROFILE, "Options", "LargeQuestions", LargeQuestions);
 }
 
+void ShowHighContrast()
+{
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(CmdHighContrast, TRUE),
+               MPFROM2SHORT(MIA_CHECKED, WinQuerySysValue(HWND_DESKTOP, SV_HIGHCONTRAST) ? MIA_CHECKED : 0));
+}
+
+// The question area, the teacher window and the notebook's tabs take the
+// high-contrast colours, and every other window the same two colours.
+void ToggleHighContrast()
+{
+    const LONG on = WinQuerySysValue(HWND_DESKTOP, SV_HIGHCONTRAST) ? 0 : 1;
+    WinSetSysValue(HWND_DESKTOP, SV_HIGHCONTRAST, on);
+    ShowHighContrast();
+    PrfWriteProfileInt(HINI_USERPROFILE, "Options", "HighContrast", on);
+}
+
 // The notebook stands on the desktop; it opens over the middle of the main
 // window, where the teacher is looking, the first time as every later time.
 void CentreOnMainWindow(HWND hwnd)
@@ -75,6 +92,14 @@ void RestoreLargeQuestions()
 {
     LargeQuestions = PrfQueryProfileInt(HINI_USERPROFILE, "Options", "LargeQuestions", 1) != 0 ? 1 : 0;
     ShowLargeQuestions();
+}
+
+void RestoreHighContrast()
+{
+    const LONG desktop = WinQuerySysValue(HWND_DESKTOP, SV_HIGHCONTRAST);
+    WinSetSysValue(HWND_DESKTOP, SV_HIGHCONTRAST,
+                   PrfQueryProfileInt(HINI_USERPROFILE, "Options", "HighContrast", desktop) != 0 ? 1 : 0);
+    ShowHighContrast();
 }
 
 // The teacher window is created shown, with the item checked; a choice kept
@@ -138,6 +163,10 @@ void RunCommand(USHORT command)
         break;
     case CmdLargeQuestions:
         ToggleLargeQuestions();
+        repaint = true;
+        break;
+    case CmdHighContrast:
+        ToggleHighContrast();
         repaint = true;
         break;
     case CmdFractionCalc:

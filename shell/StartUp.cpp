@@ -68,6 +68,7 @@ bool CreateWindows()
     // spoken by itself: a screen reader reaches it only on purpose.
     WinSetAccessiblePanel(TeacherFrame, "Teacher answer");
     RestoreLargeQuestions();
+    RestoreHighContrast();
     WinRestoreWindowPos(PRF_MAIN_WINDOW, PRF_MAIN_WINDOW_POSITION, MainFrame);
     RestoreTeacherAnswer();
     ShowRecentProfiles();

@@ -89,6 +89,9 @@ void FormatScore(PSZ text, ULONG size, BOOL brief);
 
 // Options > Large Questions as the settings kept it.
 void RestoreLargeQuestions();
+// Options > High Contrast as the settings kept it, or as the desktop asks
+// where they keep nothing.
+void RestoreHighContrast();
 
 // Message table entries the shell shows.
 #define MSG_INIT_FAILED 1

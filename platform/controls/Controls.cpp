@@ -20,5 +20,5 @@ std::optional<QColor> PresForeground(const Window& control)
     const LONG color = control.pres.lForegroundColor;
     if (color == 0 || color == CLR_DEFAULT || !IsKnownColor(color))
         return std::nullopt;
-    return ColorValue(color);
+    return WindowColorValue(color);
 }

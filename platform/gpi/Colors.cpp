@@ -1,6 +1,7 @@
 #include "platform/gpi/Colors.h"
 
 #include "platform/pmgpi.h"
+#include "platform/win/Contrast.h"
 
 namespace {
 
@@ -71,4 +72,35 @@ const char* ColorName(LONG color)
 {
     const ColorEntry* entry = Find(color);
     return entry ? entry->name : "CLR_?";
+}
+
+QColor ContrastingColor(LONG color, const ContrastColours& colours)
+{
+    switch (NormalColor(color)) {
+    case CLR_WHITE:
+    case CLR_BACKGROUND:
+        return colours.background;
+    case CLR_BLACK:
+    case CLR_NEUTRAL:
+        return colours.ink;
+    case CLR_PALEGRAY:
+        return MixColours(colours.background, colours.ink, 0.2);
+    default:
+        break;
+    }
+    // The ink itself, the last step, reaches the ratio.
+    const QColor own = ColorValue(color);
+    constexpr int Steps = 20;
+    for (int step = 0; step < Steps; step++) {
+        const QColor mixed = MixColours(own, colours.ink, double(step) / Steps);
+        if (ContrastRatio(mixed, colours.background) >= HighContrastRatio)
+            return mixed;
+    }
+    return colours.ink;
+}
+
+QColor WindowColorValue(LONG color)
+{
+    const std::optional<ContrastColours> colours = HighContrastColours();
+    return colours ? ContrastingColor(color, *colours) : ColorValue(color);
 }

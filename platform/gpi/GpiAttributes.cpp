@@ -1,5 +1,6 @@
 #include "platform/gpi/Colors.h"
 #include "platform/gpi/Gpi.h"
+#include "platform/gpi/GpiOutput.h"
 #include "platform/pmgpi.h"
 
 BOOL GpiSetColor(HPS hps, LONG lColor)
@@ -19,9 +20,10 @@ LONG GpiQueryColor(HPS hps)
 
 LONG GpiQueryRGBColor(HPS hps, ULONG flOptions, LONG lColorIndex)
 {
-    if (!SpaceFromHandle(hps) || flOptions != 0 || !IsKnownColor(lColorIndex))
+    const PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || flOptions != 0 || !IsKnownColor(lColorIndex))
         return GPI_ALTERROR;
-    return LONG(ColorValue(lColorIndex).rgb() & 0xFFFFFF);
+    return LONG(SpaceColor(*ps, lColorIndex).rgb() & 0xFFFFFF);
 }
 
 BOOL GpiSetLineType(HPS hps, LONG lLineType)

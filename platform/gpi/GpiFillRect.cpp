@@ -16,7 +16,7 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor)
         return TRUE;
     PaintOnSurface(*ps, QTransform(), PixelGrid::Edges, [&](QPainter& painter) {
         painter.fillRect(QRectF(QPointF(r.xLeft, r.yBottom), QPointF(r.xRight, r.yTop)).normalized(),
-                         ColorValue(lColor));
+                         SpaceColor(*ps, lColor));
     });
     return TRUE;
 }

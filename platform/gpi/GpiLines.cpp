@@ -42,7 +42,7 @@ void DrawWorldShape(PresentationSpace& ps, const QPainterPath& world, bool outli
     AddBoundary(ps, ps.model.map(bounds ? *bounds : world).boundingRect());
     PaintOnSurface(ps, ps.model, PixelGrid::Centres, [&](QPainter& painter) {
         painter.setPen(outline ? LinePen(ps, ps.lineWidth / 65536.0) : QPen(Qt::NoPen));
-        painter.setBrush(fill ? QBrush(ColorValue(ps.color)) : QBrush(Qt::NoBrush));
+        painter.setBrush(fill ? QBrush(SpaceColor(ps, ps.color)) : QBrush(Qt::NoBrush));
         painter.drawPath(world);
     });
 }

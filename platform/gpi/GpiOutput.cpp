@@ -37,9 +37,15 @@ POINTL RoundPoint(QPointF p)
     return POINTL{RoundLong(p.x()), RoundLong(p.y())};
 }
 
+QColor SpaceColor(const PresentationSpace& ps, LONG color)
+{
+    const Surface* surface = ps.surface();
+    return surface && surface->window ? WindowColorValue(color) : ColorValue(color);
+}
+
 QPen LinePen(const PresentationSpace& ps, double width)
 {
-    QPen pen(ColorValue(ps.color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(SpaceColor(ps, ps.color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     switch (ps.lineType) {
     case LINETYPE_INVISIBLE:
         return QPen(Qt::NoPen);

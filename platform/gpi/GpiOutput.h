@@ -22,6 +22,11 @@ QPointF ToDevice(const PresentationSpace& ps, POINTL world);
 POINTL RoundPoint(QPointF p);
 LONG RoundLong(double v);
 
+// A colour index as the space's device shows it: a window's in the
+// high-contrast colours while they are on, a page's and an image's always
+// in the table's.
+QColor SpaceColor(const PresentationSpace& ps, LONG color);
+
 // The line pen of the space's line type and colour; Qt::NoPen when invisible.
 QPen LinePen(const PresentationSpace& ps, double width);
 

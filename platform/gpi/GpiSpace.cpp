@@ -8,6 +8,7 @@
 
 #include "platform/gpi/Surface.h"
 #include "platform/text/FontMatch.h"
+#include "platform/text/FontScale.h"
 #include "platform/win/Window.h"
 
 namespace {
@@ -83,6 +84,22 @@ double PixelsForBaselineExtent(const QFont& font, LONG extent)
     return probeExtent > 0 ? extent * 100 / probeExtent : DefaultFontPixelSize;
 }
 
+// The question area's drawings are laid out in pixels for the default font
+// as it is, and grow with Large Questions; the text of every other window
+// (the teacher window, a dialog's drawn controls) grows with the desktop's.
+// Spaces on no window (pages, images) keep the size they are laid out for.
+double DefaultFontScale(const PresentationSpace& ps)
+{
+    const Surface* surface = ps.surface();
+    const Window* w = surface ? WindowFromHandle(surface->window) : nullptr;
+    if (!w)
+        return 1;
+    const Window* frame = WindowFromHandle(w->parent);
+    if (w->id == FID_CLIENT && frame && frame->parent == HWND_DESKTOP)
+        return 1;
+    return SystemFontScale();
+}
+
 }  // namespace
 
 Surface* PresentationSpace::surface() const
@@ -110,14 +127,17 @@ const TextFont& PresentationSpace::CurrentFont()
     const auto found = fonts.find(charSet);
     const bool logical = found != fonts.end();
     using Key = std::tuple<LONG, FIXED, FIXED>;
-    const Key key = logical ? Key(charSet, charBox.cx, charBox.cy) : Key(LCID_DEFAULT, 0, 0);
+    const double defaultScale = logical ? 1 : DefaultFontScale(*this);
+    const Key key = logical ? Key(charSet, charBox.cx, charBox.cy)
+                            : Key(LCID_DEFAULT, 0, FIXED(std::lround(defaultScale * 65536)));
     const auto cached = fontCache.find(key);
     if (cached != fontCache.end())
         return cached->second;
 
     TextFont text;
     if (!logical) {
-        text = MakeTextFont(DefaultFont(), DefaultFontPixelSize, DefaultFontPixelSize);
+        const double pixels = DefaultFontPixelSize * defaultScale;
+        text = MakeTextFont(DefaultFont(defaultScale), pixels, pixels);
     } else {
         const LogicalFont& lf = found->second;
         const bool outline = (lf.attrs.fsFontUse & FATTR_FONTUSE_OUTLINE) != 0;

@@ -73,9 +73,9 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
         }
         // A document keeps its text as text, selectable and sharp at any size.
         const bool document = ps.surface()->painter != nullptr;
-        if (document || !DrawLargeText(painter, font.font, unicode, ColorValue(color))) {
+        if (document || !DrawLargeText(painter, font.font, unicode, SpaceColor(ps, color))) {
             painter.setFont(font.font);
-            painter.setPen(ColorValue(color));
+            painter.setPen(SpaceColor(ps, color));
             painter.drawText(QPointF(0, 0), unicode);
         }
     });

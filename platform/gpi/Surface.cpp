@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/gpi/Colors.h"
 #include "platform/gpi/Gpi.h"
 #include "platform/pmgpi.h"
 
@@ -48,7 +49,7 @@ void Surface::Resize(LONG cx, LONG cy, qreal dpr)
     if (image.isNull())
         return;
     image.setDevicePixelRatio(dpr);
-    image.fill(Qt::white);
+    image.fill(window ? WindowColorValue(CLR_WHITE) : QColor(Qt::white));
 }
 
 HDC CreateSurfaceDC(Surface* surface)

@@ -25,25 +25,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/help/PanelBrowser.h"
 #include "platform/help/format/HelpMarkup.h"
 
 namespace help {
 
 namespace {
-
-// The panel's text. A link reached with Tab is said as it is reached: the
-// panel's description becomes the link, which a screen reader presents on
-// the focused panel.
-class PanelBrowser : public QTextBrowser {
-protected:
-    bool focusNextPrevChild(bool next) override
-    {
-        const bool moved = QTextBrowser::focusNextPrevChild(next);
-        const QTextCursor cursor = textCursor();
-        setAccessibleDescription(moved && cursor.hasSelection() ? tr("Link: %1").arg(cursor.selectedText()) : QString());
-        return moved;
-    }
-};
 
 constexpr int PanelRole = Qt::UserRole;
 
@@ -278,6 +265,7 @@ void Viewer::Display(uint32_t id)
     const std::string html =
         MarkupToHtml(panel->title, panel->body, [this](uint16_t target) { return TitleOf(target); });
     text_->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+    text_->PanelChanged();
     back_->setEnabled(!history_.empty());
 
     QTreeWidgetItemIterator it(contents_);

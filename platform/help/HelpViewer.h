@@ -15,13 +15,14 @@ class QListWidgetItem;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
-class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
 class QWindow;
 
 namespace help {
+
+class PanelBrowser;
 
 class Viewer : public QWidget {
 public:
@@ -79,7 +80,7 @@ private:
     QListWidget* index_ = nullptr;
     QLineEdit* searchText_ = nullptr;
     QListWidget* results_ = nullptr;
-    QTextBrowser* text_ = nullptr;
+    PanelBrowser* text_ = nullptr;
 };
 
 }  // namespace help

@@ -8,14 +8,31 @@
 #include <algorithm>
 
 #include "platform/text/FontMatch.h"
+#include "platform/text/FontScale.h"
 #include "platform/text/Text.h"
+#include "platform/win/HighContrast.h"
 #include "platform/win/Window.h"
 
 namespace {
 
 const QColor PageColor(Qt::white);
 const QColor EdgeColor(96, 96, 96);
-const QColor BackTabColor(0xE4, 0xE4, 0xE4);
+
+// The tabs behind the top page: their fill, edge and text. While high
+// contrast is on they take its colours; the top page and its tabs keep the
+// page's, on which the page's own controls are drawn in the desktop's.
+struct BackTabColours {
+    QColor fill;
+    QColor edge;
+    QColor text;
+};
+
+BackTabColours ColoursOfBackTabs(const QColor& text)
+{
+    if (const std::optional<ContrastColours> colours = HighContrastColours())
+        return {colours->background, colours->ink, colours->ink};
+    return {QColor(0xE4, 0xE4, 0xE4), EdgeColor, text};
+}
 
 bool IsPage(ULONG id)
 {
@@ -42,7 +59,7 @@ int TabPosition(const std::vector<int>& tabs, int index)
     return position;
 }
 
-void DrawTab(QPainter& p, const QRect& r, bool major, bool rounded, const QColor& fill)
+void DrawTab(QPainter& p, const QRect& r, bool major, bool rounded, const QColor& fill, const QColor& edge)
 {
     if (r.isEmpty())
         return;
@@ -52,7 +69,7 @@ void DrawTab(QPainter& p, const QRect& r, bool major, bool rounded, const QColor
     const QRect shape = major ? r.adjusted(-2 * radius - 1, 0, 0, 0) : r.adjusted(0, -2 * radius - 1, 0, 0);
     p.save();
     p.setClipRect(r);
-    p.setPen(EdgeColor);
+    p.setPen(edge);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(shape).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     p.restore();
@@ -94,7 +111,7 @@ void DrawPageButton(QWidget* widget, QPainter& p, const QRect& r, bool enabled, 
 
 NotebookWidget::NotebookWidget(ULONG style) : style_(style)
 {
-    setFont(DefaultFont());
+    setFont(DefaultFont(SystemFontScale()));
     setFocusPolicy(Qt::StrongFocus);
     if (qApp)
         qApp->installEventFilter(this);
@@ -292,6 +309,7 @@ void NotebookWidget::paintEvent(QPaintEvent*)
     const int top = model_.IndexOf(model_.Top());
     const bool rounded = (style_ & BKS_ROUNDEDTABS) != 0;
     const QColor textColor = palette().color(QPalette::WindowText);
+    const BackTabColours back = ColoursOfBackTabs(textColor);
     const int activeMajor = TabPosition(model_.MajorTabs(), top) < 0
                                 ? -1
                                 : model_.MajorTabs()[static_cast<size_t>(TabPosition(model_.MajorTabs(), top))];
@@ -305,18 +323,18 @@ void NotebookWidget::paintEvent(QPaintEvent*)
             frontMajor = &tab;
             continue;
         }
-        DrawTab(p, tab.rect, true, rounded, BackTabColor);
+        DrawTab(p, tab.rect, true, rounded, back.fill, back.edge);
         DrawTabText(p, tab.rect.adjusted(NotebookBackPagesDepth, 0, 0, 0), pages[static_cast<size_t>(tab.index)].tabText,
-                    textColor);
+                    back.text);
     }
     for (const NotebookTab& tab : layout.minorTabs) {
         if (tab.index == top) {
             frontMinor = &tab;
             continue;
         }
-        DrawTab(p, tab.rect, false, rounded, BackTabColor);
+        DrawTab(p, tab.rect, false, rounded, back.fill, back.edge);
         DrawTabText(p, tab.rect.adjusted(0, NotebookBackPagesDepth, 0, 0), pages[static_cast<size_t>(tab.index)].tabText,
-                    textColor);
+                    back.text);
     }
 
     p.setPen(EdgeColor);
@@ -326,7 +344,7 @@ void NotebookWidget::paintEvent(QPaintEvent*)
     p.drawRect(layout.pageFrame.adjusted(0, 0, -1, -1));
 
     if (frontMajor) {
-        DrawTab(p, frontMajor->rect, true, rounded, PageColor);
+        DrawTab(p, frontMajor->rect, true, rounded, PageColor, EdgeColor);
         p.fillRect(QRect(layout.pageFrame.right(), frontMajor->rect.top() + 1, 2, frontMajor->rect.height() - 2), PageColor);
         const QRect text = frontMajor->rect.adjusted(NotebookBackPagesDepth, 0, 0, 0);
         DrawTabText(p, text, pages[static_cast<size_t>(frontMajor->index)].tabText, textColor);
@@ -338,7 +356,7 @@ void NotebookWidget::paintEvent(QPaintEvent*)
         }
     }
     if (frontMinor) {
-        DrawTab(p, frontMinor->rect, false, rounded, PageColor);
+        DrawTab(p, frontMinor->rect, false, rounded, PageColor, EdgeColor);
         p.fillRect(QRect(frontMinor->rect.left() + 1, layout.pageFrame.bottom(), frontMinor->rect.width() - 2, 2), PageColor);
         DrawTabText(p, frontMinor->rect.adjusted(0, NotebookBackPagesDepth, 0, 0),
                     pages[static_cast<size_t>(frontMinor->index)].tabText, textColor);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/pmgpi.h"
+#include "platform/text/FontScale.h"
 
 namespace {
 
@@ -65,16 +66,16 @@ QString SplitStyle(QString name, bool& bold, bool& italic)
 
 }  // namespace
 
-QFont DefaultFont()
+QFont DefaultFont(double scale)
 {
-    return BaseFont(QStringLiteral("DejaVu Sans"), QFont::SansSerif, DefaultFontPixelSize);
+    return BaseFont(QStringLiteral("DejaVu Sans"), QFont::SansSerif, DefaultFontPixelSize * scale);
 }
 
 QFont DialogFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(9);
+    font.setPointSizeF(LayoutFontPoints * SystemFontScale());
     return font;
 }
 

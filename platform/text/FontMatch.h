@@ -6,10 +6,12 @@
 // matched to installed faces. Every font is built the same way (pixel size,
 // no hinting) so that measuring and drawing give the same numbers everywhere.
 
-// The default font of every presentation space (set 0): DejaVu Sans at 13 px.
+// The default font of every presentation space (set 0): DejaVu Sans at 13 px,
+// times `scale` where it follows the desktop's text size (FontScale.h).
 constexpr int DefaultFontPixelSize = 13;
-QFont DefaultFont();
-// The font of dialogs and their controls: DejaVu Sans at 9 points.
+QFont DefaultFont(double scale = 1);
+// The font of dialogs and their controls: DejaVu Sans at 9 points, grown
+// with the desktop's text size.
 QFont DialogFont();
 
 struct FontMatch {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "platform/text/FontMatch.h"
+#include "platform/text/FontScale.h"
 #include "platform/text/Text.h"
 #include "platform/win/Window.h"
 
@@ -28,6 +29,7 @@ std::optional<QFont> FontFromPresParam(const char* fontNameSize)
     if (points < 1 || points > 512)
         return std::nullopt;
     QFont font = MatchFace(dot + 1, 0, points).font;
-    font.setPointSizeF(points);
+    // Sizes in dialogs grow with the dialog units they are laid out in.
+    font.setPointSizeF(points * SystemFontScale());
     return font;
 }

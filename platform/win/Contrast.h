@@ -6,5 +6,7 @@
 #include <QColor>
 
 double ContrastRatio(const QColor& a, const QColor& b);
+// `share` of the way from one colour to the other (0 to 1).
+QColor MixColours(const QColor& from, const QColor& to, double share);
 // The background itself when the text on it already reaches `ratio`.
 QColor LegibleBackground(const QColor& background, const QColor& text, double ratio = 4.5);

@@ -1,8 +1,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/pmwin.h"
+#include "platform/text/FontScale.h"
 #include "platform/win/Painting.h"
 #include "platform/win/Registry.h"
 #include "platform/win/WindowTree.h"
@@ -51,14 +54,24 @@ void SizeChanged(Window& w, LONG oldCx, LONG oldCy)
 
 }  // namespace
 
+// Two pixels a unit at the size the layout was made for, more at a larger
+// desktop font. Rounded down, so that controls that meet in units meet or
+// leave a pixel between them in pixels, and never overlap.
+static LONG DialogUnitsToPixels(LONG du)
+{
+    const double pixels = std::floor(double(du) * 2 * SystemFontScale());
+    return static_cast<LONG>(std::clamp<double>(pixels, std::numeric_limits<LONG>::min(),
+                                                std::numeric_limits<LONG>::max()));
+}
+
 LONG DialogUnitsToPixelsX(LONG du)
 {
-    return static_cast<LONG>(static_cast<ULONG>(du) * 2u);
+    return DialogUnitsToPixels(du);
 }
 
 LONG DialogUnitsToPixelsY(LONG du)
 {
-    return static_cast<LONG>(static_cast<ULONG>(du) * 2u);
+    return DialogUnitsToPixels(du);
 }
 
 void ApplyGeometry(Window& w)

@@ -7,6 +7,8 @@
 #include "platform/pmdos.h"
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
+#include "platform/text/FontScale.h"
+#include "platform/win/HighContrast.h"
 #include "platform/win/Window.h"
 
 namespace {
@@ -39,14 +41,27 @@ LONG WinQuerySysValue(HWND, LONG iSysValue)
         return ScreenGeometry().width();
     case SV_CYSCREEN:
         return ScreenGeometry().height();
+    // Buttons beside text grow with the desktop's text size.
     case SV_CXMINMAXBUTTON:
-        return 44;
+        return static_cast<LONG>(44 * SystemFontScale());
     case SV_CYMINMAXBUTTON:
-        return 22;
+        return static_cast<LONG>(22 * SystemFontScale());
+    case SV_HIGHCONTRAST:
+        return HighContrastColours() ? TRUE : FALSE;
     default:
         SetLastError(PMERR_INVALID_PARAMETER);
         return 0;
     }
+}
+
+BOOL WinSetSysValue(HWND, LONG iSysValue, LONG lValue)
+{
+    if (iSysValue != SV_HIGHCONTRAST) {
+        SetLastError(PMERR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    SetHighContrast(lValue != 0);
+    return TRUE;
 }
 
 BOOL WinAlarm(HWND, ULONG rgfType)

@@ -101,7 +101,8 @@ void ReparentWindow(Window& w, HWND newParent);
 void SendControlNotify(Window& control, USHORT code, MPARAM mp2);
 
 // Dialog units to pixels: 2 pixels per unit each way, so the dialog font
-// (9 points) fits an 8-unit text line and a 12-unit push button.
+// (9 points) fits an 8-unit text line and a 12-unit push button; both grow
+// alike with the desktop's text size (text/FontScale.h).
 LONG DialogUnitsToPixelsX(LONG du);
 LONG DialogUnitsToPixelsY(LONG du);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "support/ProgramFixture.h"
@@ -67,6 +68,66 @@ TEST_F(ProgramTest, TheColoursOfTheDrawersStandOutFromTheBackground)
         }
     }
 }
+
+// With high contrast on, from the Options menu or because the desktop's
+// theme asks for it, every line and text of every kind reaches 7 : 1 against
+// the background, which is the high-contrast one (white on black unless the
+// desktop's theme is black on white).
+struct ContrastCase {
+    const char* name;
+    const char* desktopTheme;  // GTK_THEME; nullptr: none, the menu switches it on
+    LONG background;
+};
+
+const ContrastCase ContrastCases[] = {
+    {"FromTheOptionsMenu", nullptr, 0x000000},
+    {"AsTheDesktopsHighContrastThemeAsks", "HighContrast", 0xFFFFFF},
+    {"AsTheDesktopsInverseThemeAsks", "HighContrastInverse:dark", 0x000000},
+};
+
+class HighContrastTest : public ProgramTest, public ::testing::WithParamInterface<ContrastCase> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().desktopTheme)
+            setenv("GTK_THEME", GetParam().desktopTheme, 1);
+        else
+            unsetenv("GTK_THEME");
+        ProgramTest::SetUp();
+    }
+};
+
+TEST_P(HighContrastTest, EveryColourOfEveryKindReachesSevenToOne)
+{
+    if (!GetParam().desktopTheme) {
+        ASSERT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_HIGHCONTRAST), FALSE);
+        Command(CmdHighContrast);
+    }
+    ASSERT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_HIGHCONTRAST), TRUE);
+    const LONG background = GpiQueryRGBColor(MainPS, 0, CLR_BACKGROUND);
+    EXPECT_EQ(background, GetParam().background);
+    // The question area and the teacher window are cleared to it.
+    EXPECT_EQ(GpiQueryRGBColor(MainPS, 0, CLR_WHITE), background);
+    EXPECT_EQ(GpiQueryRGBColor(TeacherPS, 0, CLR_WHITE), background);
+    for (const QuestionKind& kind : QuestionKinds) {
+        for (uint32_t seed = 1; seed <= SeedCount; seed += 8) {
+            SCOPED_TRACE(::testing::Message() << "kind " << kind.kind << " seed " << seed);
+            QuizzleSeed(seed);
+            Ask(kind.kind, true);
+            for (const JournalEntry& entry : journal.entries) {
+                if (entry.op == "fillrect" || entry.lineType == LINETYPE_INVISIBLE)
+                    continue;
+                const LONG rgb = ColourValue(entry.color);
+                ASSERT_NE(rgb, GPI_ALTERROR) << entry.color;
+                EXPECT_GE(Contrast(rgb, background), 7.0) << entry.ps << " " << entry.op << " " << entry.text
+                                                          << " in " << entry.color;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, HighContrastTest, ::testing::ValuesIn(ContrastCases),
+                         [](const ::testing::TestParamInfo<ContrastCase>& info) { return std::string(info.param.name); });
 
 // A label turned with its figure past a quarter turn reads upside down or
 // from the left ("86m" read as "98"): every text stands within a quarter

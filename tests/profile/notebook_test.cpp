@@ -109,6 +109,33 @@ TEST_F(NotebookTest, TabsAreAsWideAsTheWidestTextOfTheirKindPlusTen)
     EXPECT_EQ(widget->Dimensions().pageButton.height(), WinQuerySysValue(HWND_DESKTOP, SV_CYMINMAXBUTTON));
 }
 
+// With high contrast on, the tabs behind the top page take its colours:
+// the background with its edges and texts in the ink. The top page keeps
+// its own, on which the page's controls stand in the desktop's colours.
+TEST_F(NotebookTest, WithHighContrastTheTabsBehindThePageTakeItsColours)
+{
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(CmdHighContrast), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    OpenNotebook();
+    NotebookWidget* widget = BookWidget();
+    ASSERT_NE(widget, nullptr);
+    const QImage image = widget->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto at = [&](QPoint point) { return image.pixelColor(QPoint(int(point.x() * ratio), int(point.y() * ratio))); };
+    const NotebookLayout layout = widget->Layout(widget->size());
+    ASSERT_GE(layout.majorTabs.size(), 2u);
+
+    // The second major tab lies behind the page (the first, Area, is in front).
+    const QRect back = layout.majorTabs[1].rect;
+    EXPECT_EQ(at(QPoint(back.center().x(), back.top() + 2)), QColor(Qt::black));
+    EXPECT_EQ(at(back.topLeft() + QPoint(NotebookBackPagesDepth + 8, 0)), QColor(Qt::white)) << "its edge";
+    int inked = 0;
+    for (int x = back.left() + NotebookBackPagesDepth + 2; x < back.right() - 2; x++)
+        inked += at(QPoint(x, back.center().y())) == QColor(Qt::white);
+    EXPECT_GT(inked, 0) << "its text is not drawn in the ink";
+    const QRect front = layout.majorTabs[0].rect;
+    EXPECT_EQ(at(QPoint(front.center().x(), front.top() + 2)), QColor(Qt::white)) << "the front tab";
+}
+
 TEST_F(NotebookTest, TheFormulasHeadingShowsA2D)
 {
     OpenNotebook();

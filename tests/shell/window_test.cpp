@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include <cstdlib>
 
 namespace {
 
@@ -208,6 +209,54 @@ TEST_F(ProgramTest, TheNotebookOpensCentredOnTheMainWindow)
         EXPECT_NEAR(notebook.y + notebook.cy / 2.0, main.y + main.cy / 2.0, 1.0) << opening;
         WinShowWindow(ProfileNotebook, FALSE);
     }
+}
+
+// Options > High Contrast starts unchecked on a desktop that does not ask
+// for it; choosing it switches the palette on, repaints, and is kept for the
+// next start; choosing it again switches it off.
+TEST_F(ShellTest, HighContrastTogglesThePaletteAndIsRemembered)
+{
+    unsetenv("GTK_THEME");
+    Start();
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    auto checked = [&] {
+        return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(CmdHighContrast, TRUE), MPFROMLONG(MIA_CHECKED)));
+    };
+    EXPECT_EQ(checked(), 0);
+    EXPECT_EQ(GpiQueryRGBColor(MainPS, 0, CLR_BACKGROUND), 0xFFFFFF);
+
+    pmtest::Journal journal;
+    pmtest::AttachJournal(MainPS, "main", &journal);
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(CmdHighContrast), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    PumpMessages();
+    EXPECT_EQ(checked(), MIA_CHECKED);
+    EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_HIGHCONTRAST), TRUE);
+    EXPECT_EQ(GpiQueryRGBColor(MainPS, 0, CLR_BACKGROUND), 0x000000);
+    EXPECT_EQ(GpiQueryRGBColor(MainPS, 0, CLR_BLACK), 0xFFFFFF);
+    EXPECT_FALSE(journal.entries.empty());
+    EXPECT_EQ(PrfQueryProfileInt(HINI_USERPROFILE, "Options", "HighContrast", -1), 1);
+
+    journal.Clear();
+    WinSendMsg(MainClient, WM_COMMAND, MPFROMSHORT(CmdHighContrast), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    PumpMessages();
+    EXPECT_EQ(checked(), 0);
+    EXPECT_EQ(GpiQueryRGBColor(MainPS, 0, CLR_BACKGROUND), 0xFFFFFF);
+    EXPECT_EQ(GpiQueryRGBColor(MainPS, 0, CLR_RED), 0xE00000);
+    EXPECT_FALSE(journal.entries.empty());
+    EXPECT_EQ(PrfQueryProfileInt(HINI_USERPROFILE, "Options", "HighContrast", -1), 0);
+    pmtest::AttachJournal(MainPS, "main", nullptr);
+}
+
+// A choice kept from an earlier run wins over the desktop's theme.
+TEST_F(ShellTest, HighContrastKeptFromAnEarlierRunIsOnAtStart)
+{
+    unsetenv("GTK_THEME");
+    PrfWriteProfileInt(HINI_USERPROFILE, "Options", "HighContrast", 1);
+    Start();
+    HWND menu = WinWindowFromID(MainFrame, FID_MENU);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(CmdHighContrast, TRUE), MPFROMLONG(MIA_CHECKED))),
+              MIA_CHECKED);
+    EXPECT_EQ(GpiQueryRGBColor(MainPS, 0, CLR_BACKGROUND), 0x000000);
 }
 
 // Options > Large Questions starts checked; choosing it unchecks it, stops

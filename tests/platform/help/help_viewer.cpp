@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -121,6 +122,72 @@ TEST_F(HelpViewer, RenderedLinksNameTheirTargets)
         EXPECT_FALSE(viewer->PanelText().contains("[[")) << panel.id;
         EXPECT_FALSE(viewer->PanelText().contains("**")) << panel.id;
     }
+}
+
+QAccessibleInterface* PanelInterface(help::Viewer* viewer)
+{
+    return QAccessible::queryAccessibleInterface(viewer->findChild<QTextBrowser*>("HelpText"));
+}
+
+// Every link of every panel is a hyperlink of the panel's text, as a screen
+// reader lists them: a child with the link's role, named by the very text
+// it covers, leading to a panel of the library.
+TEST_F(HelpViewer, EveryLinkIsAHyperlinkOfThePanelsText)
+{
+    const help::Instance* data = help::FindInstance(instance);
+    int links = 0;
+    for (const help::Panel& panel : data->library.panels) {
+        ASSERT_TRUE(viewer->ShowPanel(panel.id));
+        QAccessibleInterface* text = PanelInterface(viewer);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->textInterface(), nullptr);
+        EXPECT_EQ(text->textInterface()->text(0, text->textInterface()->characterCount()), viewer->PanelText())
+            << panel.id;
+        for (int i = 0; i < text->childCount(); i++) {
+            QAccessibleInterface* link = text->child(i);
+            ASSERT_NE(link, nullptr);
+            EXPECT_EQ(link->role(), QAccessible::Link);
+            EXPECT_EQ(text->indexOfChild(link), i);
+            QAccessibleHyperlinkInterface* hyperlink = link->hyperlinkInterface();
+            ASSERT_NE(hyperlink, nullptr);
+            EXPECT_TRUE(hyperlink->isValid());
+            EXPECT_EQ(hyperlink->anchor(), link->text(QAccessible::Name));
+            EXPECT_EQ(text->textInterface()->text(hyperlink->startIndex(), hyperlink->endIndex()), hyperlink->anchor())
+                << panel.id;
+            const QUrl target(hyperlink->anchorTarget());
+            EXPECT_EQ(target.scheme(), "panel") << panel.id;
+            EXPECT_NE(data->library.Find(target.path().toUInt()), nullptr) << panel.id << " " << target.toString().toStdString();
+            links++;
+        }
+    }
+    EXPECT_GT(links, 20);
+}
+
+// Pressing a link follows it; its focus action selects it as Tab does; a
+// link of a panel no longer shown is gone.
+TEST_F(HelpViewer, ALinksActionsFollowAndFocusIt)
+{
+    ASSERT_TRUE(viewer->ShowPanel(2400));
+    QAccessibleInterface* text = PanelInterface(viewer);
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->childCount(), 0);
+    QAccessibleInterface* link = text->child(0);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(link->state().focused);
+    EXPECT_EQ(text->focusChild(), link);
+    int start = 0, end = 0;
+    text->textInterface()->selection(0, &start, &end);
+    EXPECT_EQ(start, link->hyperlinkInterface()->startIndex());
+    EXPECT_EQ(end, link->hyperlinkInterface()->endIndex());
+
+    const uint32_t target = QUrl(link->hyperlinkInterface()->anchorTarget()).path().toUInt();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(viewer->CurrentPanel(), target);
+    EXPECT_FALSE(link->isValid());
 }
 
 TEST_F(HelpViewer, AltLeftGoesBackAndEscapeCloses)
