@@ -26,8 +26,9 @@ LONG RoundLong(double v);
 QPen LinePen(const PresentationSpace& ps, double width);
 
 // Widens the space's boundary data by a box in device coordinates while its
-// boundary control is on.
-void AddBoundary(PresentationSpace& ps, const QRectF& device);
+// boundary control is on; a call that leaves a mark (marks) also lists it
+// among the boxes of the calls.
+void AddBoundary(PresentationSpace& ps, const QRectF& device, bool marks = true);
 
 // Nothing is recorded while the space's display control is off.
 pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points);
