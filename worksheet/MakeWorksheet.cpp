@@ -20,8 +20,8 @@ constexpr RECTL QuestionArea = {0, 0, 640, 480};
 constexpr LONG TriesPerCell = QuestionKindCount + 1;
 // Room kept around what a question draws.
 constexpr LONG BoundsPad = 4;
-// How much higher a second measuring area is, twice the distance a figure
-// rises with it.
+// A second measuring area is twice this much higher, so that a figure drawn
+// about its centre rises by this much.
 constexpr LONG FigureRise = 40;
 
 constexpr LONG TitleFont = 1;
@@ -266,7 +266,8 @@ void DrawSheet(HPS hps, HDC hdc, HPS info, LONG lineStep, const WorksheetRequest
                 DrawPageFrame(hps, request, page, key, number, pages);
             }
             DrawCellNumber(hps, cell, static_cast<LONG>(i) + 1);
-            // Its values are drawn where they were measured.
+            // Its values come from a drawing in the area they were first drawn
+            // in, the question from one in its own area.
             RestartCell(cell);
             DrawCell(info, QuestionArea, lineStep);
             ShowAnswer = key ? 1 : 0;

@@ -10,7 +10,7 @@ struct WorksheetCell {
     SHORT kind;
     uint64_t stream; // the random stream as the selection of its question left it
     RECTL area;      // the question area it is drawn in
-    RECTL bounds;    // what its question and answer draw, in the question area's pixels
+    RECTL bounds;    // what its question and answer mark, in its area's pixels
     BOOL largeFont;  // the kind's questions are in the large font
     double scale;    // page pixels per question area pixel
     LONG page;       // 0, 1, ... among the question pages (the key repeats the places)

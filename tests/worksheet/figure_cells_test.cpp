@@ -66,6 +66,13 @@ Box BoxOf(const JournalEntry& entry)
     return box;
 }
 
+// An invisible line or arc only moves the position.
+bool LeavesAMark(const JournalEntry& entry)
+{
+    const bool outline = entry.op == "line" || entry.op == "arc" || entry.op == "box" || entry.op == "stroke";
+    return !(outline && entry.lineType == LINETYPE_INVISIBLE);
+}
+
 // The question's own lines: the black question, which ends in a question
 // mark, and the red answer and blue explanation under it. The rest of the
 // cell (strokes, labels, a line of data under a circle) is its figure.
@@ -166,7 +173,7 @@ TEST_P(WorksheetFigureCellTest, TheTextStandsCloseUnderItsFigureInsideItsCell)
                 std::vector<Box> text, figure;
                 Box all = BoxOf(cell.entries[0]);
                 for (size_t i = 1; i < cell.entries.size(); ++i) {
-                    if (cell.entries[i].op != "text" && cell.entries[i].lineType == LINETYPE_INVISIBLE)
+                    if (!LeavesAMark(cell.entries[i]))
                         continue;
                     const Box box = BoxOf(cell.entries[i]);
                     (IsQuestionText(cell.entries[i]) ? text : figure).push_back(box);
