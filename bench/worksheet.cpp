@@ -1,6 +1,8 @@
 // A 60-question worksheet with its answer key, written as a PDF file: the
-// default profile (integer, fraction, formula and zinger kinds as they come)
-// and a profile of long divisions only, the tallest cells with their working.
+// default profile (integer, fraction, formula and zinger kinds as they come),
+// a profile of long divisions only, the tallest cells with their working,
+// and one of the figure kinds, each drawn unseen a few times more to bring
+// its figure down to its text.
 
 #include <benchmark/benchmark.h>
 
@@ -42,10 +44,17 @@ void UseProfile(bool divisions)
     StudentProfile.IntDivMaxB = 9;
 }
 
-void SixtyQuestionsWithKey(benchmark::State& state)
+void UseFigureProfile()
 {
-    Start();
-    UseProfile(state.range(0) == 1);
+    StudentProfile = DefaultProfile;
+    for (const QuestionKind& entry : QuestionKinds)
+        StudentProfile.*entry.flag = 0;
+    for (SHORT kind : {601, 602, 603, 604, 201, 202, 203, 204, 205, 1101, 1102, 1103, 1104, 1105})
+        StudentProfile.*FindQuestionKind(kind)->flag = 1;
+}
+
+void MakeSixty(benchmark::State& state)
+{
     const std::string path = "/tmp/quizzle-bench-worksheet-" + std::to_string(getpid()) + ".pdf";
     WorksheetRequest request = {};
     request.questions = WorksheetMaxQuestions;
@@ -62,7 +71,22 @@ void SixtyQuestionsWithKey(benchmark::State& state)
     }
     std::remove(path.c_str());
 }
+
+void SixtyQuestionsWithKey(benchmark::State& state)
+{
+    Start();
+    UseProfile(state.range(0) == 1);
+    MakeSixty(state);
+}
 BENCHMARK(SixtyQuestionsWithKey)->ArgName("divisions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void SixtyFigureQuestionsWithKey(benchmark::State& state)
+{
+    Start();
+    UseFigureProfile();
+    MakeSixty(state);
+}
+BENCHMARK(SixtyFigureQuestionsWithKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

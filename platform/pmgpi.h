@@ -210,5 +210,11 @@ BOOL GpiSetDefaultViewMatrix(HPS hps, LONG lCount, const MATRIXLF* pmatlfArray, 
 BOOL GpiSetDrawControl(HPS hps, LONG lControl, LONG lValue);
 BOOL GpiQueryBoundaryData(HPS hps, RECTL* prclBoundary);
 BOOL GpiResetBoundaryData(HPS hps);
+// Our own: the boundary data of each drawing call since the reset that left
+// a mark (an invisible line leaves none), one box per call in drawing order,
+// so that the parts of a drawing can be told apart. Fills at most lCount
+// boxes and gives the number of such calls; GPI_ALTERROR when there were
+// more than the space keeps (4096).
+LONG GpiQueryBoundaryBoxes(HPS hps, LONG lCount, RECTL* arclBoxes);
 LONG GpiSavePS(HPS hps);
 BOOL GpiRestorePS(HPS hps, LONG lPSid);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -19,6 +20,9 @@ constexpr RECTL QuestionArea = {0, 0, 640, 480};
 constexpr LONG TriesPerCell = QuestionKindCount + 1;
 // Room kept around what a question draws.
 constexpr LONG BoundsPad = 4;
+// A second measuring area is twice this much higher, so that a figure drawn
+// about its centre rises by this much.
+constexpr LONG FigureRise = 40;
 
 constexpr LONG TitleFont = 1;
 constexpr LONG PlainFont = 2;
@@ -66,12 +70,61 @@ void RestartCell(const WorksheetCell& cell)
     QuizzleRestoreStream(cell.stream);
 }
 
-// Chooses the cell's question as "Next Question" does, then draws it and its
-// answer where nothing is shown, keeping what they cover. FALSE when the
-// question draws nothing; its kind is then no longer chosen.
-BOOL MeasureCell(HPS info, LONG lineStep, uint32_t seed, WorksheetCell& cell)
+// The box of every drawing call that leaves a mark, of the question as now
+// shown, drawn in area where nothing is shown; a drawing of more calls than
+// the space keeps apart comes as one box.
+std::vector<RECTL> DrawnBoxes(HPS info, RECTL area, LONG lineStep)
 {
     GpiResetBoundaryData(info);
+    DrawCell(info, area, lineStep);
+    const LONG count = GpiQueryBoundaryBoxes(info, 0, nullptr);
+    if (count == GPI_ALTERROR) {
+        RECTL all;
+        return GpiQueryBoundaryData(info, &all) ? std::vector<RECTL>{all} : std::vector<RECTL>{};
+    }
+    std::vector<RECTL> boxes(static_cast<size_t>(count));
+    GpiQueryBoundaryBoxes(info, count, boxes.data());
+    return boxes;
+}
+
+// The box around all of boxes; FALSE when there are none.
+BOOL Enclose(const std::vector<RECTL>& boxes, RECTL& around)
+{
+    if (boxes.empty())
+        return FALSE;
+    around = boxes[0];
+    for (const RECTL& box : boxes) {
+        around.xLeft = std::min(around.xLeft, box.xLeft);
+        around.yBottom = std::min(around.yBottom, box.yBottom);
+        around.xRight = std::max(around.xRight, box.xRight);
+        around.yTop = std::max(around.yTop, box.yTop);
+    }
+    return TRUE;
+}
+
+// The area the cell's question and answer are drawn in: the question area,
+// lowered so that a figure stands close above its text.
+RECTL CellArea(HPS info, LONG lineStep)
+{
+    const std::vector<RECTL> low = DrawnBoxes(info, QuestionArea, lineStep);
+    RECTL higher = QuestionArea;
+    higher.yTop += 2 * FigureRise;
+    const std::vector<RECTL> high = DrawnBoxes(info, higher, lineStep);
+    RECTL area = QuestionArea;
+    if (low.empty() || low.size() != high.size())
+        return area;
+    // Half a line apart: as close as the lines of the text themselves.
+    area.yTop = area.yBottom
+                + FigureAreaHeight(low.data(), high.data(), static_cast<LONG>(low.size()),
+                                   QuestionArea.yTop - QuestionArea.yBottom, FigureRise, lineStep / 2);
+    return area;
+}
+
+// Chooses the cell's question as "Next Question" does, then draws it and its
+// answer where nothing is shown, keeping their area and what they mark.
+// FALSE when the question marks nothing; its kind is then no longer chosen.
+BOOL MeasureCell(HPS info, LONG lineStep, uint32_t seed, WorksheetCell& cell)
+{
     QuizzleSeed(seed);
     SelectQuestion();
     const QuestionKind* entry = FindQuestionKind(CurrentKind);
@@ -80,9 +133,14 @@ BOOL MeasureCell(HPS info, LONG lineStep, uint32_t seed, WorksheetCell& cell)
     cell.stream = QuizzleStreamState();
     DrawCell(info, QuestionArea, lineStep);
     ShowAnswer = 1;
-    DrawCell(info, QuestionArea, lineStep);
+    cell.area = CellArea(info, lineStep);
+    ShowAnswer = 0;
+    std::vector<RECTL> drawn = DrawnBoxes(info, cell.area, lineStep);
+    ShowAnswer = 1;
+    const std::vector<RECTL> answered = DrawnBoxes(info, cell.area, lineStep);
+    drawn.insert(drawn.end(), answered.begin(), answered.end());
     RECTL bounds;
-    if (!GpiQueryBoundaryData(info, &bounds)) {
+    if (!Enclose(drawn, bounds)) {
         StudentProfile.*entry->flag = 0;
         return FALSE;
     }
@@ -208,13 +266,13 @@ void DrawSheet(HPS hps, HDC hdc, HPS info, LONG lineStep, const WorksheetRequest
                 DrawPageFrame(hps, request, page, key, number, pages);
             }
             DrawCellNumber(hps, cell, static_cast<LONG>(i) + 1);
+            // Its values come from a drawing in the area they were first drawn
+            // in, the question from one in its own area.
             RestartCell(cell);
-            if (key) {
-                DrawCell(info, QuestionArea, lineStep);
-                ShowAnswer = 1;
-            }
+            DrawCell(info, QuestionArea, lineStep);
+            ShowAnswer = key ? 1 : 0;
             PlaceCell(hps, cell);
-            DrawCell(hps, QuestionArea, lineStep);
+            DrawCell(hps, cell.area, lineStep);
         }
     }
     SetView(hps, 1.0, 0, 0);
@@ -343,6 +401,8 @@ ULONG MakeWorksheet(const WorksheetRequest& request, PCSZ path, WorksheetSummary
     const HPS teacher = GpiCreatePS(AnchorBlock, infoDC, &pageSize, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
     ULONG result = MSG_WORKSHEET_WRITE_ERROR;
     if (info != NULLHANDLE && teacher != NULLHANDLE) {
+        GpiSetDrawControl(info, DCTL_DISPLAY, DCTL_OFF);
+        GpiSetDrawControl(teacher, DCTL_DISPLAY, DCTL_OFF);
         GpiSetDrawControl(info, DCTL_BOUNDARY, DCTL_ON);
         const EngineSnapshot saved = TakeSnapshot();
         TeacherPS = teacher;

@@ -9,7 +9,8 @@
 struct WorksheetCell {
     SHORT kind;
     uint64_t stream; // the random stream as the selection of its question left it
-    RECTL bounds;    // what its question and answer draw, in the question area's pixels
+    RECTL area;      // the question area it is drawn in
+    RECTL bounds;    // what its question and answer mark, in its area's pixels
     BOOL largeFont;  // the kind's questions are in the large font
     double scale;    // page pixels per question area pixel
     LONG page;       // 0, 1, ... among the question pages (the key repeats the places)
@@ -34,3 +35,17 @@ constexpr LONG WorksheetNumberWidth = 30;
 // of a six-column grid, each at the scale that keeps its text readable and
 // smaller only when it would not fit the page. The number of pages.
 LONG LayOutWorksheet(WorksheetCell* cells, LONG count, WorksheetPage page);
+
+// The height of the question area that sets a question's figure close above
+// its text. Drawers place their figures about the area's centre and their
+// text lines from its bottom, so a figure that stands far above its text in
+// a tall area comes down to it in a lower one; on a sheet the empty band
+// between them would only push the next cells away.
+//
+// low and high hold the boundary boxes of the question's drawing calls in an
+// area of the given height and in one 2 * rise higher: the boxes that stayed
+// are the text, those that rose by rise the figure. The height at which the
+// figure's lowest box stands gap above the text's highest; height itself when
+// the drawing is not such a figure over such text, or the boxes moved in any
+// other way.
+LONG FigureAreaHeight(const RECTL* low, const RECTL* high, LONG count, LONG height, LONG rise, LONG gap);

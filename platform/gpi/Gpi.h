@@ -93,6 +93,9 @@ struct PresentationSpace {
     bool boundary = false;
     bool hasBounds = false;
     QRectF bounds;
+    // The box of each call that widened bounds, in order, up to a limit.
+    std::vector<QRectF> boundaryBoxes;
+    bool boundaryBoxesDropped = false;
 
     // Attributes kept by GpiSavePS, newest last.
     struct SavedAttributes {

@@ -5,7 +5,7 @@
 #include "platform/gpi/Gpi.h"
 #include "platform/pmgpi.h"
 
-void AddBoundary(PresentationSpace& ps, const QRectF& device)
+void AddBoundary(PresentationSpace& ps, const QRectF& device, bool marks)
 {
     if (!ps.boundary)
         return;
@@ -13,6 +13,15 @@ void AddBoundary(PresentationSpace& ps, const QRectF& device)
     if (!std::isfinite(box.left()) || !std::isfinite(box.top()) || !std::isfinite(box.right())
         || !std::isfinite(box.bottom()))
         return;
+    // More calls than a drawing of the program makes: a space whose boundary
+    // is never reset keeps its memory.
+    constexpr size_t BoxesKept = 4096;
+    if (marks) {
+        if (ps.boundaryBoxes.size() < BoxesKept)
+            ps.boundaryBoxes.push_back(box);
+        else
+            ps.boundaryBoxesDropped = true;
+    }
     // Joined by hand: a line along an axis has no area but still has an extent.
     if (!ps.hasBounds) {
         ps.bounds = box;
@@ -40,15 +49,31 @@ BOOL GpiSetDrawControl(HPS hps, LONG lControl, LONG lValue)
     }
 }
 
+// Outward to whole pixels, so that the box holds all that was drawn.
+static RECTL OutwardRect(const QRectF& box)
+{
+    return RECTL{RoundLong(std::floor(box.left())), RoundLong(std::floor(box.top())), RoundLong(std::ceil(box.right())),
+                 RoundLong(std::ceil(box.bottom()))};
+}
+
 BOOL GpiQueryBoundaryData(HPS hps, RECTL* prclBoundary)
 {
     PresentationSpace* ps = SpaceFromHandle(hps);
     if (!ps || !prclBoundary || !ps->hasBounds)
         return FALSE;
-    // Outward to whole pixels, so that the box holds all that was drawn.
-    *prclBoundary = RECTL{RoundLong(std::floor(ps->bounds.left())), RoundLong(std::floor(ps->bounds.top())),
-                          RoundLong(std::ceil(ps->bounds.right())), RoundLong(std::ceil(ps->bounds.bottom()))};
+    *prclBoundary = OutwardRect(ps->bounds);
     return TRUE;
+}
+
+LONG GpiQueryBoundaryBoxes(HPS hps, LONG lCount, RECTL* arclBoxes)
+{
+    PresentationSpace* ps = SpaceFromHandle(hps);
+    if (!ps || ps->boundaryBoxesDropped || lCount < 0 || (lCount > 0 && !arclBoxes))
+        return GPI_ALTERROR;
+    const size_t filled = std::min(ps->boundaryBoxes.size(), size_t(lCount));
+    for (size_t i = 0; i < filled; ++i)
+        arclBoxes[i] = OutwardRect(ps->boundaryBoxes[i]);
+    return LONG(ps->boundaryBoxes.size());
 }
 
 BOOL GpiResetBoundaryData(HPS hps)
@@ -58,6 +83,8 @@ BOOL GpiResetBoundaryData(HPS hps)
         return FALSE;
     ps->bounds = QRectF();
     ps->hasBounds = false;
+    ps->boundaryBoxes.clear();
+    ps->boundaryBoxesDropped = false;
     return TRUE;
 }
 

@@ -39,7 +39,8 @@ void AddToPath(PresentationSpace& ps, POINTL from, const QPainterPath& world, st
 void DrawWorldShape(PresentationSpace& ps, const QPainterPath& world, bool outline, bool fill,
                     const QPainterPath* bounds = nullptr)
 {
-    AddBoundary(ps, ps.model.map(bounds ? *bounds : world).boundingRect());
+    AddBoundary(ps, ps.model.map(bounds ? *bounds : world).boundingRect(),
+                fill || (outline && ps.lineType != LINETYPE_INVISIBLE));
     PaintOnSurface(ps, ps.model, PixelGrid::Centres, [&](QPainter& painter) {
         painter.setPen(outline ? LinePen(ps, ps.lineWidth / 65536.0) : QPen(Qt::NoPen));
         painter.setBrush(fill ? QBrush(SpaceColor(ps, ps.color)) : QBrush(Qt::NoBrush));

@@ -31,8 +31,9 @@ QColor SpaceColor(const PresentationSpace& ps, LONG color);
 QPen LinePen(const PresentationSpace& ps, double width);
 
 // Widens the space's boundary data by a box in device coordinates while its
-// boundary control is on.
-void AddBoundary(PresentationSpace& ps, const QRectF& device);
+// boundary control is on; a call that leaves a mark (marks) also lists it
+// among the boxes of the calls.
+void AddBoundary(PresentationSpace& ps, const QRectF& device, bool marks = true);
 
 // Nothing is recorded while the space's display control is off.
 pmtest::JournalEntry* Record(PresentationSpace& ps, const char* op, LONG color, std::vector<POINTL> points);

@@ -42,7 +42,8 @@ LONG GpiStrokePath(HPS hps, LONG idPath, ULONG)
     if (pmtest::JournalEntry* entry = Record(*ps, "stroke", ps->color, path.points))
         entry->lineWidth = width;
     const double halfWidth = width > 0 ? width / 2.0 : 0.5;
-    AddBoundary(*ps, path.shape.boundingRect().adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth));
+    AddBoundary(*ps, path.shape.boundingRect().adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth),
+                ps->lineType != LINETYPE_INVISIBLE);
     // Smoothed, a line covers whole pixels only where its edges lie on pixel
     // edges: its ends are moved half a pixel back onto the edges of the
     // points' columns, and a line of even width onto the edges between rows

@@ -289,6 +289,64 @@ TEST_F(GpiSurfaceTest, TheBoundaryIsTakenWhereTheDrawingLandsAndOnlyWhileOn)
     EXPECT_FALSE(GpiSetDrawControl(hps, 99, DCTL_ON));
 }
 
+TEST_F(GpiSurfaceTest, EachCallThatLeavesAMarkHasItsOwnBoundaryBoxInDrawingOrder)
+{
+    ASSERT_TRUE(GpiSetDrawControl(hps, DCTL_BOUNDARY, DCTL_ON));
+    EXPECT_EQ(GpiQueryBoundaryBoxes(hps, 0, nullptr), 0) << "nothing drawn yet";
+    const POINTL from{10, 10}, to{60, 10};
+    GpiMove(hps, &from);
+    GpiLine(hps, &to);
+    // An invisible line moves the position and widens the boundary data, but
+    // is no part of what is seen.
+    GpiSetLineType(hps, LINETYPE_INVISIBLE);
+    const POINTL far{150, 100};
+    GpiLine(hps, &far);
+    GpiSetLineType(hps, LINETYPE_SOLID);
+    const POINTL corner{20, 40};
+    GpiMove(hps, &from);
+    GpiBox(hps, DRO_OUTLINE, &corner, 0, 0);
+
+    ASSERT_EQ(GpiQueryBoundaryBoxes(hps, 0, nullptr), 2);
+    RECTL boxes[3] = {};
+    ASSERT_EQ(GpiQueryBoundaryBoxes(hps, 3, boxes), 2);
+    EXPECT_EQ(boxes[0].xLeft, 10);
+    EXPECT_EQ(boxes[0].xRight, 60);
+    EXPECT_EQ(boxes[0].yBottom, 10);
+    EXPECT_EQ(boxes[0].yTop, 10);
+    EXPECT_EQ(boxes[1].xLeft, 10);
+    EXPECT_EQ(boxes[1].xRight, 20);
+    EXPECT_EQ(boxes[1].yBottom, 10);
+    EXPECT_EQ(boxes[1].yTop, 40);
+    RECTL all{};
+    ASSERT_TRUE(GpiQueryBoundaryData(hps, &all));
+    EXPECT_EQ(all.xRight, 150) << "the boundary data still hold the invisible line";
+
+    RECTL first[1] = {};
+    EXPECT_EQ(GpiQueryBoundaryBoxes(hps, 1, first), 2) << "fewer asked for: the count of all";
+    EXPECT_EQ(first[0].xRight, 60);
+    EXPECT_EQ(GpiQueryBoundaryBoxes(hps, -1, first), GPI_ALTERROR);
+    EXPECT_EQ(GpiQueryBoundaryBoxes(hps, 1, nullptr), GPI_ALTERROR);
+    ASSERT_TRUE(GpiResetBoundaryData(hps));
+    EXPECT_EQ(GpiQueryBoundaryBoxes(hps, 0, nullptr), 0);
+}
+
+TEST_F(GpiSurfaceTest, ASpaceWhoseBoundaryIsNeverResetStopsKeepingBoxesAndSaysSo)
+{
+    ASSERT_TRUE(GpiSetDrawControl(hps, DCTL_BOUNDARY, DCTL_ON));
+    GpiSetDrawControl(hps, DCTL_DISPLAY, DCTL_OFF);
+    const POINTL from{10, 10}, to{60, 10};
+    for (int i = 0; i < 5000; ++i) {
+        GpiMove(hps, &from);
+        GpiLine(hps, &to);
+    }
+    EXPECT_EQ(GpiQueryBoundaryBoxes(hps, 0, nullptr), GPI_ALTERROR);
+    RECTL all{};
+    EXPECT_TRUE(GpiQueryBoundaryData(hps, &all)) << "the boundary data are kept whole";
+    ASSERT_TRUE(GpiResetBoundaryData(hps));
+    GpiLine(hps, &from);
+    EXPECT_EQ(GpiQueryBoundaryBoxes(hps, 0, nullptr), 1) << "a reset starts the list again";
+}
+
 TEST_F(GpiSurfaceTest, TheDefaultViewMovesWhatReachesTheImage)
 {
     const MATRIXLF shift = {MAKEFIXED(1, 0), 0, 0, 0, MAKEFIXED(1, 0), 0, 50, 20, 1};
