@@ -17,15 +17,16 @@ enum AnswerForm : uint8_t {
     AnswerChoice,     // one of a short list of texts
 };
 
-// A unit the child may write after the number or leave out. The name is
-// singular; plurals, other spellings and squares are the checker's.
+// A unit the child may write after the number or leave out, in the
+// language of the question. Other spellings and squares are the checker's.
 struct AnswerUnit {
     char Abbreviation[8];  // "km", "%"; empty where there is none
     char Name[24];         // "kilometer", "percent", "month"; empty where there is none
     int8_t Power;          // 2 for square units, else 1; 0 for no unit
+    char Plural[24];       // "months"; empty where the plural is the name with an "s"
 };
 
-constexpr AnswerUnit NoUnit = {"", "", 0};
+constexpr AnswerUnit NoUnit = {"", "", 0, ""};
 constexpr int AnswerDigitsSize = 72;
 constexpr int AnswerMaxItems = 128;
 constexpr int AnswerMaxChoices = 16;
