@@ -146,7 +146,7 @@ void DrawSquareFigure(HPS hps, LONG side, LONG rotation, PCSZ ab, LONG lineGap, 
         DrawHorizontalDimension(hps, c.x - side, c.x + side, c.y - side - lineGap);
         DrawDimensionLabel(hps, c.x, c.y - side - labelGap, c.y - side - lineGap, side, ab);
     });
-    DescribeLength(hps, "a square with sides of %d%s", side, ab);
+    DescribeLength(hps, WinNlsText("Figures", "a square with sides of %d%s"), side, ab);
 }
 
 void DrawCircleFigure(HPS hps, LONG given, LONG radius, LONG rotation, PCSZ dataLine)

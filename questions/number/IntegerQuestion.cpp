@@ -262,8 +262,8 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
             AppendWords(words, sizeof(words), WinNlsText("Integers", Goes[digit]), static_cast<long long>(b),
                         static_cast<long long>(into));
         else
-            AppendWords(words, sizeof(words), WinNlsText("Integers", "%lld goes into %lld %d times"),
-                        static_cast<long long>(b), static_cast<long long>(into), digit);
+            AppendWords(words, sizeof(words), WinNlsPlural("Integers", "%lld goes into %lld %n times", nullptr, digit),
+                        static_cast<long long>(b), static_cast<long long>(into));
     };
     LONG y = cy;
     for (LONG i = 0; i < lq; i++) {
