@@ -38,7 +38,10 @@ protected:
         texts.Decimal = GetParam().decimal;
         SetAnswerTexts(texts);
     }
-    void TearDown() override { SetAnswerTexts(AnswerTextsRecord{}); }
+    void TearDown() override
+    {
+        SetAnswerTexts(AnswerTextsRecord{});
+    }
 };
 
 TEST_P(DecimalSignTest, ReadsTheTypedNumber)
@@ -77,7 +80,10 @@ protected:
         texts.Decimal = GetParam().decimal;
         SetAnswerTexts(texts);
     }
-    void TearDown() override { SetAnswerTexts(AnswerTextsRecord{}); }
+    void TearDown() override
+    {
+        SetAnswerTexts(AnswerTextsRecord{});
+    }
 };
 
 // The answer shown after a second try is written as the language writes it,

@@ -30,7 +30,8 @@ bool IsLetter(char c)
 // The full-width form of an ASCII letter: U+FF21 on for A, U+FF41 on for a.
 void AppendWide(std::string* out, char c)
 {
-    const unsigned code = c >= 'a' ? 0xFF41u + static_cast<unsigned>(c - 'a') : 0xFF21u + static_cast<unsigned>(c - 'A');
+    const unsigned code =
+        c >= 'a' ? 0xFF41u + static_cast<unsigned>(c - 'a') : 0xFF21u + static_cast<unsigned>(c - 'A');
     out->push_back(static_cast<char>(0xE0 | (code >> 12)));
     out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
     out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
