@@ -3,9 +3,6 @@
 
 #include "answers/Reading.h"
 
-const char NotYetMessage[] = "Not yet. Try again.";
-const char UnreadableNumberMessage[] = "That is not a number I can read.";
-
 AnswerCheck Verdict(AnswerVerdict verdict, const char* message)
 {
     AnswerCheck check = {};
@@ -18,10 +15,10 @@ AnswerCheck CheckAnswer(const ExpectedAnswerRecord& expected, const char* typed)
 {
     std::string plain;
     if (!PlainTyped(typed, &plain))
-        return Verdict(VerdictUnreadable, expected.Form == AnswerChoice ? "That is not one of the choices."
-                                                                          : UnreadableNumberMessage);
+        return Verdict(VerdictUnreadable,
+                       expected.Form == AnswerChoice ? AnswerTexts().NotAChoice : AnswerTexts().UnreadableNumber);
     if (plain.empty())
-        return Verdict(VerdictUnreadable, "Type your answer first.");
+        return Verdict(VerdictUnreadable, AnswerTexts().TypeFirst);
     switch (expected.Form) {
     case AnswerWhole:
     case AnswerDecimal:
@@ -37,12 +34,13 @@ AnswerCheck CheckAnswer(const ExpectedAnswerRecord& expected, const char* typed)
     case AnswerNone:
         break;
     }
-    return Verdict(VerdictUnreadable, "There is no question to answer yet.");
+    return Verdict(VerdictUnreadable, AnswerTexts().NoQuestion);
 }
 
 AnswerCheck CheckChoice(const ExpectedAnswerRecord& expected, int choice)
 {
     if (expected.Form != AnswerChoice || choice < 0 || choice >= expected.ChoiceCount)
-        return Verdict(VerdictUnreadable, "That is not one of the choices.");
-    return choice == expected.Correct ? Verdict(VerdictRight, "Right!") : Verdict(VerdictWrong, NotYetMessage);
+        return Verdict(VerdictUnreadable, AnswerTexts().NotAChoice);
+    return choice == expected.Correct ? Verdict(VerdictRight, AnswerTexts().Right)
+                                      : Verdict(VerdictWrong, AnswerTexts().NotYet);
 }

@@ -99,6 +99,6 @@ AnswerCheck CheckChoiceText(const ExpectedAnswerRecord& expected, std::string_vi
         typed = "no";
     const int choice = ChoiceNamed(expected, typed);
     if (choice < 0)
-        return Verdict(VerdictUnreadable, "That is not one of the choices.");
+        return Verdict(VerdictUnreadable, AnswerTexts().NotAChoice);
     return CheckChoice(expected, choice);
 }

@@ -114,20 +114,20 @@ bool DecimalEquals(const ExpectedAnswerRecord& expected, std::string_view plain)
 AnswerCheck CheckFraction(const ExpectedAnswerRecord& expected, std::string_view plain)
 {
     if (expected.Denominator == 0)
-        return Verdict(VerdictWrong, "This question has no answer: it divides by zero.");
+        return Verdict(VerdictWrong, AnswerTexts().DividesByZero);
     TypedFraction typed;
     switch (ReadFraction(plain, &typed)) {
     case Reading::Unreadable:
-        return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+        return Verdict(VerdictUnreadable, AnswerTexts().UnreadableNumber);
     case Reading::Decimal:
         if (DecimalEquals(expected, plain))
-            return Verdict(VerdictForm, "Right value: now write it as a fraction.");
-        return Verdict(VerdictWrong, NotYetMessage);
+            return Verdict(VerdictForm, AnswerTexts().WriteAsFraction);
+        return Verdict(VerdictWrong, AnswerTexts().NotYet);
     case Reading::Read:
         break;
     }
     if (typed.denominator == 0)
-        return Verdict(VerdictUnreadable, "A fraction cannot have 0 below the line.");
+        return Verdict(VerdictUnreadable, AnswerTexts().ZeroBelowTheLine);
 
     // Values compared reduced: both tops stay below 10^37, far inside 128 bits.
     const Wide top = Wide(typed.whole) * typed.denominator + typed.numerator;
@@ -136,21 +136,22 @@ AnswerCheck CheckFraction(const ExpectedAnswerRecord& expected, std::string_view
     const Wide expectedTop = Wide(expected.Whole) * expected.Denominator + expected.Numerator;
     if (negative != expected.FractionNegative || top / g != expectedTop ||
         typed.denominator / g != expected.Denominator)
-        return Verdict(VerdictWrong, NotYetMessage);
+        return Verdict(VerdictWrong, AnswerTexts().NotYet);
 
     if (typed.hasFraction && Gcd(typed.numerator, typed.denominator) > 1 && typed.numerator != 0)
-        return Verdict(VerdictForm, "Right value: now write it in lowest terms.");
+        return Verdict(VerdictForm, AnswerTexts().LowestTerms);
     if (typed.hasWhole && typed.hasFraction && typed.numerator >= typed.denominator)
-        return Verdict(VerdictForm, "Right value: now write it as a mixed number.");
+        return Verdict(VerdictForm, AnswerTexts().MixedNumber);
     if (!typed.hasWhole && typed.hasFraction && typed.numerator >= typed.denominator && expectedTop != 0) {
         char shown[80];
         FormatMixed(expected, shown, sizeof(shown));
         char message[AnswerMessageSize];
-        std::snprintf(message, sizeof(message), "Right! As a %s number that is %s.",
-                      expected.Numerator == 0 ? "whole" : "mixed", shown);
+        std::snprintf(message, sizeof(message),
+                      expected.Numerator == 0 ? AnswerTexts().RightAsWholeNumber : AnswerTexts().RightAsMixedNumber,
+                      shown);
         return Verdict(VerdictRight, message);
     }
-    return Verdict(VerdictRight, "Right!");
+    return Verdict(VerdictRight, AnswerTexts().Right);
 }
 
 void FormatExpectedFraction(const ExpectedAnswerRecord& expected, char* text, size_t size)

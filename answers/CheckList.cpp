@@ -47,7 +47,7 @@ AnswerCheck CheckList(const ExpectedAnswerRecord& expected, std::string_view pla
 {
     std::vector<int64_t> typed;
     if (!ReadItems(plain, &typed))
-        return Verdict(VerdictUnreadable, "That is not a list of numbers I can read.");
+        return Verdict(VerdictUnreadable, AnswerTexts().NotAList);
     std::vector<int64_t> wanted(expected.Items, expected.Items + expected.ItemCount);
     std::sort(typed.begin(), typed.end());
     std::sort(wanted.begin(), wanted.end());
@@ -55,5 +55,5 @@ AnswerCheck CheckList(const ExpectedAnswerRecord& expected, std::string_view pla
         typed.erase(std::unique(typed.begin(), typed.end()), typed.end());
         wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     }
-    return typed == wanted ? Verdict(VerdictRight, "Right!") : Verdict(VerdictWrong, NotYetMessage);
+    return typed == wanted ? Verdict(VerdictRight, AnswerTexts().Right) : Verdict(VerdictWrong, AnswerTexts().NotYet);
 }

@@ -30,32 +30,31 @@ AnswerCheck CheckRemainder(const ExpectedAnswerRecord& expected, std::string_vie
     size_t pos = 0;
     int64_t quotient = 0;
     if (!ReadSigned(plain, &pos, &quotient))
-        return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+        return Verdict(VerdictUnreadable, AnswerTexts().UnreadableNumber);
     SkipSpaces(plain, &pos);
     int64_t remainder = 0;
     bool hasRemainder = false;
     if (pos < plain.size()) {
         if (!SkipWord(plain, &pos, "remainder") && !SkipWord(plain, &pos, "rem") && !SkipWord(plain, &pos, "r"))
-            return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+            return Verdict(VerdictUnreadable, AnswerTexts().UnreadableNumber);
         if (!ReadSigned(plain, &pos, &remainder))
-            return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+            return Verdict(VerdictUnreadable, AnswerTexts().UnreadableNumber);
         SkipSpaces(plain, &pos);
         if (pos != plain.size())
-            return Verdict(VerdictUnreadable, UnreadableNumberMessage);
+            return Verdict(VerdictUnreadable, AnswerTexts().UnreadableNumber);
         hasRemainder = true;
     }
     if (quotient == expected.Whole && remainder == expected.Numerator)
-        return Verdict(VerdictRight, "Right!");
+        return Verdict(VerdictRight, AnswerTexts().Right);
     if (quotient == expected.Whole && !hasRemainder)
-        return Verdict(VerdictForm, "Right quotient: now give the remainder too.");
+        return Verdict(VerdictForm, AnswerTexts().GiveTheRemainder);
     // The same value with too large a remainder: 11 R13 for 12 R5 by 8.
     const __int128 value = __int128(quotient) * expected.Divisor + remainder;
     const __int128 expectedValue = __int128(expected.Whole) * expected.Divisor + expected.Numerator;
     if (hasRemainder && expected.Divisor > 0 && remainder >= expected.Divisor && value == expectedValue) {
         char message[AnswerMessageSize];
-        std::snprintf(message, sizeof(message), "Right value: the remainder must be less than %lld.",
-                      static_cast<long long>(expected.Divisor));
+        std::snprintf(message, sizeof(message), AnswerTexts().RemainderBelow, static_cast<long long>(expected.Divisor));
         return Verdict(VerdictForm, message);
     }
-    return Verdict(VerdictWrong, NotYetMessage);
+    return Verdict(VerdictWrong, AnswerTexts().NotYet);
 }

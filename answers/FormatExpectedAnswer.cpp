@@ -12,9 +12,9 @@ std::string ShownDecimal(const ExpectedAnswerRecord& expected)
     if (scale > 0) {
         if (digits.size() <= scale)
             digits.insert(0, scale + 1 - digits.size(), '0');
-        digits.insert(digits.size() - scale, ".");
+        digits.insert(digits.size() - scale, 1, AnswerTexts().Decimal);
     }
-    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    const bool zero = digits.find_first_not_of("0.,") == std::string::npos;
     return (expected.Negative && !zero ? "-" : "") + digits;
 }
 
@@ -35,8 +35,8 @@ void FormatExpectedAnswer(const ExpectedAnswerRecord& expected, char* buffer, in
     case AnswerRemainder: {
         char shown[64];
         if (expected.Numerator != 0)
-            std::snprintf(shown, sizeof(shown), "%lld R%lld", static_cast<long long>(expected.Whole),
-                          static_cast<long long>(expected.Numerator));
+            std::snprintf(shown, sizeof(shown), AnswerTexts().QuotientAndRemainder,
+                          static_cast<long long>(expected.Whole), static_cast<long long>(expected.Numerator));
         else
             std::snprintf(shown, sizeof(shown), "%lld", static_cast<long long>(expected.Whole));
         text = shown;

@@ -55,7 +55,9 @@ UnitMatch MatchUnit(std::string_view rest, const AnswerUnit& unit)
     if (typed.empty())
         return UnitMatch::Absent;
     const std::string abbreviation = WithoutSpaces(PlainProgramText(unit.Abbreviation));
-    const std::vector<std::string> names = NameSpellings(WithoutSpaces(PlainProgramText(unit.Name)));
+    std::vector<std::string> names = NameSpellings(WithoutSpaces(PlainProgramText(unit.Name)));
+    if (unit.Plural[0] != '\0')
+        names.push_back(WithoutSpaces(PlainProgramText(unit.Plural)));
     std::vector<std::string> accepted;
     if (unit.Power == 2) {
         if (!abbreviation.empty()) {
@@ -93,5 +95,7 @@ std::string ShownUnit(const AnswerUnit& unit, bool plural)
     }
     if (unit.Name[0] == '\0')
         return "";
-    return std::string(" ") + (unit.Power == 2 ? "square " : "") + unit.Name + (plural ? "s" : "");
+    const std::string name =
+        plural && unit.Plural[0] != '\0' ? std::string(unit.Plural) : std::string(unit.Name) + (plural ? "s" : "");
+    return std::string(" ") + (unit.Power == 2 ? "square " : "") + name;
 }

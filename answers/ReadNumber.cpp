@@ -15,10 +15,11 @@ size_t DigitsAt(std::string_view text, size_t pos)
     return count;
 }
 
-// A comma at pos that groups thousands rather than marking the decimals.
+// A comma at pos that groups thousands rather than marking the decimals;
+// where the comma is the decimal sign, never.
 bool IsThousandsComma(std::string_view text, size_t pos, bool wholeForm)
 {
-    if (DigitsAt(text, pos + 1) != 3)
+    if (AnswerTexts().Decimal == ',' || DigitsAt(text, pos + 1) != 3)
         return false;
     if (text.find('.', pos) != std::string_view::npos)
         return true;

@@ -54,8 +54,6 @@ UnitMatch MatchUnit(std::string_view rest, const AnswerUnit& unit);
 std::string ShownUnit(const AnswerUnit& unit, bool plural);
 
 AnswerCheck Verdict(AnswerVerdict verdict, const char* message);
-extern const char NotYetMessage[];
-extern const char UnreadableNumberMessage[];
 
 AnswerCheck CheckFraction(const ExpectedAnswerRecord& expected, std::string_view plain);
 AnswerCheck CheckRemainder(const ExpectedAnswerRecord& expected, std::string_view plain);

@@ -17,15 +17,16 @@ enum AnswerForm : uint8_t {
     AnswerChoice,     // one of a short list of texts
 };
 
-// A unit the child may write after the number or leave out. The name is
-// singular; plurals, other spellings and squares are the checker's.
+// A unit the child may write after the number or leave out, in the
+// language of the question. Other spellings and squares are the checker's.
 struct AnswerUnit {
     char Abbreviation[8];  // "km", "%"; empty where there is none
     char Name[24];         // "kilometer", "percent", "month"; empty where there is none
     int8_t Power;          // 2 for square units, else 1; 0 for no unit
+    char Plural[24];       // "months"; empty where the plural is the name with an "s"
 };
 
-constexpr AnswerUnit NoUnit = {"", "", 0};
+constexpr AnswerUnit NoUnit = {"", "", 0, ""};
 constexpr int AnswerDigitsSize = 72;
 constexpr int AnswerMaxItems = 128;
 constexpr int AnswerMaxChoices = 16;
@@ -95,3 +96,34 @@ AnswerCheck CheckAnswer(const ExpectedAnswerRecord& expected, const char* typed)
 AnswerCheck CheckChoice(const ExpectedAnswerRecord& expected, int choice);
 // The answer as a child would type it, UTF-8, always terminated.
 void FormatExpectedAnswer(const ExpectedAnswerRecord& expected, char* buffer, int size);
+
+// What the checker says and how it writes and reads decimals, in the
+// language of the questions: the engine sets them, English until it does.
+// The texts stay valid until they are set again; a text with a conversion
+// takes the conversions its English one takes.
+struct AnswerTextsRecord {
+    const char* Right;                 // "Right!"
+    const char* NotYet;                // "Not yet. Try again."
+    const char* UnreadableNumber;      // "That is not a number I can read."
+    const char* NotAChoice;            // "That is not one of the choices."
+    const char* TypeFirst;             // "Type your answer first."
+    const char* NoQuestion;            // "There is no question to answer yet."
+    const char* DividesByZero;         // "This question has no answer: it divides by zero."
+    const char* WriteAsFraction;       // "Right value: now write it as a fraction."
+    const char* ZeroBelowTheLine;      // "A fraction cannot have 0 below the line."
+    const char* LowestTerms;           // "Right value: now write it in lowest terms."
+    const char* MixedNumber;           // "Right value: now write it as a mixed number."
+    const char* RightAsWholeNumber;    // "Right! As a whole number that is %s."
+    const char* RightAsMixedNumber;    // "Right! As a mixed number that is %s."
+    const char* NotAList;              // "That is not a list of numbers I can read."
+    const char* NoUnit;                // "Right number: this answer has no unit."
+    const char* CheckTheUnit;          // "Right number: now check the unit (%s)."
+    const char* GiveTheRemainder;      // "Right quotient: now give the remainder too."
+    const char* RemainderBelow;        // "Right value: the remainder must be less than %lld."
+    const char* QuotientAndRemainder;  // "%lld R%lld"
+    // The decimal sign: with ',' a comma is always the decimal sign and a
+    // point reads as one too; with '.' a comma may group thousands.
+    char Decimal;
+};
+void SetAnswerTexts(const AnswerTextsRecord& texts);
+const AnswerTextsRecord& AnswerTexts();

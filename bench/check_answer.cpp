@@ -37,7 +37,7 @@ BENCHMARK(CheckMixedNumber);
 void CheckJunk(benchmark::State& state)
 {
     const std::string junk(10000, '7');
-    const ExpectedAnswerRecord expected = DecimalAnswer("9498.50", {"hm", "hectometer", 2}, false);
+    const ExpectedAnswerRecord expected = DecimalAnswer("9498.50", {"hm", "hectometer", 2, ""}, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckAnswer(expected, junk.c_str()));
 }
@@ -45,7 +45,7 @@ BENCHMARK(CheckJunk);
 
 void CheckSquareUnit(benchmark::State& state)
 {
-    const ExpectedAnswerRecord expected = WholeAnswer(4480, {"km", "kilometer", 2});
+    const ExpectedAnswerRecord expected = WholeAnswer(4480, {"km", "kilometer", 2, ""});
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckAnswer(expected, "4,480 square kilometres"));
 }

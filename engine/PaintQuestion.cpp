@@ -315,6 +315,7 @@ void PaintQuestion(HWND hwnd, HPS hps)
 
 void DrawQuestion(HPS hps)
 {
+    LookUpAnswerTexts();
     if (NewQuestion)
         CurrentQuestionOrigin = {CurrentKind, QuizzleStreamState(), StudentProfile, PaintRect, CharHeight};
 

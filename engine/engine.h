@@ -25,6 +25,8 @@ BOOL AnyKindSwitchedOn();
 // then draws it in the question area, and the worksheet command shows it.
 #define MSG_NO_KINDS_SWITCHED_ON 61
 void DrawNoKindsMessage(HPS hps);
+// The checker's messages and decimal sign in the language in use.
+void LookUpAnswerTexts();
 // Uniform in lo ... hi; lo without a draw when hi <= lo, else exactly one draw.
 LONG RandomInRange(LONG lo, LONG hi);
 // The program's random stream: uniformly distributed 0 ... 32767. Start-up

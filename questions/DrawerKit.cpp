@@ -126,15 +126,15 @@ void DrawNamingQuestion(HPS hps, PCSZ question)
     DrawTextAt(hps, 100, 4 * CharHeight, question);
 }
 
-void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ explanation2)
+void DrawNamingAnswer(HPS hps, PCSZ context, LONG x, PCSZ answer, PCSZ explanation1, PCSZ explanation2)
 {
     GpiSetColor(hps, CLR_RED);
-    DrawTextAt(hps, x, 3 * CharHeight, answer);
+    DrawTextAt(hps, x, 3 * CharHeight, WinNlsText(context, answer));
     GpiSetColor(hps, CLR_BLUE);
     if (explanation1)
-        DrawTextAt(hps, x, 2 * CharHeight, explanation1);
+        DrawTextAt(hps, x, 2 * CharHeight, WinNlsText(context, explanation1));
     if (explanation2)
-        DrawTextAt(hps, x, CharHeight, explanation2);
+        DrawTextAt(hps, x, CharHeight, WinNlsText(context, explanation2));
 }
 
 void ShowTeacherAnswer(PCSZ text)
@@ -176,4 +176,69 @@ void AppendWords(PSZ buffer, size_t size, PCSZ format, ...)
     va_start(args, format);
     std::vsnprintf(buffer + used, size - used, format, args);
     va_end(args);
+}
+
+void UseLanguageDecimal(PSZ text)
+{
+    COUNTRYINFO country = {};
+    ULONG got = 0;
+    DosQueryCtryInfo(sizeof(country), &country, &got);
+    if (country.szDecimal[0] == '\0' || country.szDecimal[0] == '.')
+        return;
+    for (PSZ p = text; *p; p++) {
+        if (*p == '.')
+            *p = country.szDecimal[0];
+    }
+}
+
+void FormatDecimal(PSZ text, size_t size, PCSZ format, double value)
+{
+    std::snprintf(text, size, format, value);
+    UseLanguageDecimal(text);
+}
+
+// Each English suffix is a text of its own, chosen by the English rule
+// (71st, 72nd, 73rd, but 11th to 13th); a language writes them its own way,
+// all alike where it has one form.
+void FormatOrdinal(PSZ text, size_t size, LONG number)
+{
+    const long long n = number < 0 ? -static_cast<long long>(number) : number;
+    PCSZ form = WinNlsText("Ordinals", "%dth");
+    if (n % 100 < 11 || n % 100 > 13) {
+        switch (n % 10) {
+            case 1:
+                form = WinNlsText("Ordinals", "%dst");
+                break;
+            case 2:
+                form = WinNlsText("Ordinals", "%dnd");
+                break;
+            case 3:
+                form = WinNlsText("Ordinals", "%drd");
+                break;
+            default:
+                break;
+        }
+    }
+    std::snprintf(text, size, form, static_cast<int>(number));
+}
+
+AnswerUnit LookedUpUnit(PCSZ context, const AnswerUnit& unit)
+{
+    AnswerUnit looked = unit;
+    if (unit.Abbreviation[0] != '\0')
+        std::snprintf(looked.Abbreviation, sizeof(looked.Abbreviation), "%s", WinNlsText(context, unit.Abbreviation));
+    if (unit.Name[0] != '\0')
+        std::snprintf(looked.Name, sizeof(looked.Name), "%s", WinNlsText(context, unit.Name));
+    if (unit.Plural[0] != '\0')
+        std::snprintf(looked.Plural, sizeof(looked.Plural), "%s", WinNlsText(context, unit.Plural));
+    return looked;
+}
+
+ExpectedAnswerRecord LookedUpChoiceAnswer(PCSZ context, const PCSZ* choices, int count, int correct)
+{
+    PCSZ looked[AnswerMaxChoices] = {};
+    const int taken = count < AnswerMaxChoices ? count : AnswerMaxChoices;
+    for (int i = 0; i < taken; i++)
+        looked[i] = WinNlsText(context, choices[i]);
+    return ChoiceAnswer(looked, taken, correct);
 }

@@ -12,7 +12,12 @@
 // item directly and paint with `NewQuestion` at 0. Random values are drawn
 // only while `NewQuestion` is set; every other paint redraws the same picture
 // from the record. Constant tables (texts, units, puzzles) are constexpr data
-// beside the drawer, in code page 437 bytes.
+// beside the drawer, in UTF-8, their texts marked with NLS_TEXT.
+//
+// Every text a drawer shows, draws, says or offers as a choice is looked up
+// with WinNlsText in the drawer's context (its file's name: "Zingers",
+// "Area"), where it stands or where its table is read. Numbers go in by the
+// conversions of one whole sentence, so a language may reorder them.
 //
 // A helper used by two drawers belongs here rather than in either of them.
 
@@ -82,24 +87,32 @@ void DrawInRotatedFrame(HPS hps, LONG angle, POINTL about, Figure figure)
 // The rows of a naming question (what is this figure called?): the question
 // in black at (100, 4 x CharHeight); with the answer shown, the answer in red
 // at (x, 3 x CharHeight) and up to two explanation lines in blue below it
-// (a null line is left out).
+// (a null line is left out). The answer rows are table texts, looked up in
+// the drawer's context.
 void DrawNamingQuestion(HPS hps, PCSZ question);
-void DrawNamingAnswer(HPS hps, LONG x, PCSZ answer, PCSZ explanation1, PCSZ explanation2);
+void DrawNamingAnswer(HPS hps, PCSZ context, LONG x, PCSZ answer, PCSZ explanation1, PCSZ explanation2);
 
 // The teacher's copy of the answer: one centred line where it fits the
 // teacher window, word-wrapped from the top where it would be cut off.
 void ShowTeacherAnswer(PCSZ text);
 
+// The unit of an answer with its name and plural in the language in use,
+// looked up in the drawer's context, so the child may type them.
+AnswerUnit LookedUpUnit(PCSZ context, const AnswerUnit& unit);
+// A choice answer of table texts, each looked up in the drawer's context,
+// so the child presses and types what the question shows.
+ExpectedAnswerRecord LookedUpChoiceAnswer(PCSZ context, const PCSZ* choices, int count, int correct);
+
 // A naming question's choices are the teacher names of all the rows of its
 // table, in the table's order, so that every figure of the kind is offered.
 template <typename Row, int Count>
-ExpectedAnswerRecord NamingAnswer(const Row (&rows)[Count], LONG item)
+ExpectedAnswerRecord NamingAnswer(PCSZ context, const Row (&rows)[Count], LONG item)
 {
     static_assert(Count <= AnswerMaxChoices);
     PCSZ names[Count];
     for (int i = 0; i < Count; i++)
         names[i] = rows[i].teacher;
-    return ChoiceAnswer(names, Count, item);
+    return LookedUpChoiceAnswer(context, names, Count, item);
 }
 
 // Optional: the question in words for screen readers, where the words of the
@@ -114,5 +127,14 @@ void DescribeFigure(HPS hps, PCSZ words);
 // badly (a stacked formula, the working of a long division).
 void SayAnswer(HPS hps, PCSZ words);
 void SayExplanation(HPS hps, PCSZ words);
+// A decimal number as the language in use writes it: `format` is one printf
+// conversion of a double ("%.2f", "%g"), and its point becomes the
+// language's decimal sign. Answers read by the checker keep the point.
+void FormatDecimal(PSZ text, size_t size, PCSZ format, double value);
+// The point of a number already written ("3.5") as the language writes it.
+void UseLanguageDecimal(PSZ text);
+// An ordinal number, "71st", as the language in use writes it.
+void FormatOrdinal(PSZ text, size_t size, LONG number);
+
 // Appends printf-style words to a buffer, always terminated, cut at its size.
 void AppendWords(PSZ buffer, size_t size, PCSZ format, ...) __attribute__((format(printf, 3, 4)));

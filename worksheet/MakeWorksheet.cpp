@@ -201,7 +201,7 @@ void DrawPageFrame(HPS hps, const WorksheetRequest& request, WorksheetPage page,
     const LONG titleLine = page.height - WorksheetMargin - TitlePixels;
     CHAR text[sizeof(request.title) + 32];
     if (key)
-        std::snprintf(text, sizeof(text), "%s - Answer Key", request.title);
+        std::snprintf(text, sizeof(text), WinNlsText("Worksheet", "%s - Answer Key"), request.title);
     else
         std::snprintf(text, sizeof(text), "%s", request.title);
     DrawSheetText(hps, TitleFont, TitlePixels, left, titleLine, text, false);
@@ -209,7 +209,8 @@ void DrawPageFrame(HPS hps, const WorksheetRequest& request, WorksheetPage page,
 
     const LONG nameLine = titleLine - 2 * TitlePixels;
     if (!key) {
-        const LONG after = DrawSheetText(hps, PlainFont, PlainPixels + 2, left, nameLine, "Name:", false);
+        const LONG after =
+            DrawSheetText(hps, PlainFont, PlainPixels + 2, left, nameLine, WinNlsText("Worksheet", "Name:"), false);
         DrawRule(hps, CLR_BLACK, {after + 6, nameLine - 2}, {after + 6 + NameRuleLength, nameLine - 2});
     }
     // Under the name line's descenders, at the header's foot.
@@ -217,12 +218,13 @@ void DrawPageFrame(HPS hps, const WorksheetRequest& request, WorksheetPage page,
     DrawRule(hps, CLR_DARKGRAY, {left, headerRule}, {right, headerRule});
 
     GpiSetColor(hps, CLR_DARKGRAY);
-    std::snprintf(text, sizeof(text), "Seed %lu", static_cast<unsigned long>(request.seed));
+    std::snprintf(text, sizeof(text), WinNlsText("Worksheet", "Seed %lu"), static_cast<unsigned long>(request.seed));
     DrawSheetText(hps, PlainFont, PlainPixels - 2, left, WorksheetMargin, text, false);
     // The key is numbered on its own, so that "of" counts the pages a pupil
     // gets.
-    std::snprintf(text, sizeof(text), key ? "Key, page %ld of %ld" : "Page %ld of %ld", static_cast<long>(number),
-                  static_cast<long>(pages));
+    std::snprintf(text, sizeof(text),
+                  key ? WinNlsText("Worksheet", "Key, page %ld of %ld") : WinNlsText("Worksheet", "Page %ld of %ld"),
+                  static_cast<long>(number), static_cast<long>(pages));
     DrawSheetText(hps, PlainFont, PlainPixels - 2, right, WorksheetMargin, text, true);
     GpiSetColor(hps, CLR_BLACK);
 }
@@ -422,10 +424,16 @@ void WorksheetDate(PSZ buffer, ULONG size)
     if (size == 0)
         return;
     buffer[0] = '\0';
+    static constexpr PCSZ Months[] = {
+        NLS_TEXT("Worksheet", "January"), NLS_TEXT("Worksheet", "February"), NLS_TEXT("Worksheet", "March"),
+        NLS_TEXT("Worksheet", "April"),   NLS_TEXT("Worksheet", "May"),      NLS_TEXT("Worksheet", "June"),
+        NLS_TEXT("Worksheet", "July"),    NLS_TEXT("Worksheet", "August"),   NLS_TEXT("Worksheet", "September"),
+        NLS_TEXT("Worksheet", "October"), NLS_TEXT("Worksheet", "November"), NLS_TEXT("Worksheet", "December")};
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
-    if (local == nullptr || std::strftime(buffer, size, "%d %B %Y", local) == 0)
-        buffer[0] = '\0';
-    if (buffer[0] == '0')
-        std::memmove(buffer, buffer + 1, std::strlen(buffer));
+    if (local == nullptr || local->tm_mon < 0 || local->tm_mon > 11)
+        return;
+    //: The date on a worksheet: the day, the month's name, the year.
+    std::snprintf(buffer, size, WinNlsText("Worksheet", "%d %s %d"), local->tm_mday,
+                  WinNlsText("Worksheet", Months[local->tm_mon]), local->tm_year + 1900);
 }

@@ -25,26 +25,42 @@ constexpr LONG ParallelItem = 6;
 // A reflex angle is one between 180 and 360 degrees; the sweeps stay 10
 // degrees inside the bounds the explanations name.
 constexpr AngleItem AngleItems[AngleItemCount] = {
-    {10, 80, "acute", "It is an acute angle.", "An acute angle measures between 0 and 90 degrees.", nullptr},
-    {0, 0, "right", "It is a right angle.", "A right angle measures exactly 90 degrees.", nullptr},
-    {0, 0, "straight", "It is a straight angle.", "A straight angle measures exactly 180 degrees.", nullptr},
-    {100, 170, "obtuse", "It is an obtuse angle.", "An obtuse angle measures between 90 and 180 degrees.", nullptr},
-    {190, 350, "reflex", "It is a reflex angle.", "A reflex angle measures between 180 and 360 degrees.", nullptr},
-    {0, 0, "perpendicular", "Perpendicular Lines.", "Perpendicular Lines are two lines that",
-     "intersect to form a right angle."},
-    {0, 0, "parallel", "Parallel Lines.", "Parallel Lines are two lines that never intersect.", nullptr},
+    {10, 80, NLS_TEXT("AdvancedLinesAndAngles", "acute"), NLS_TEXT("AdvancedLinesAndAngles", "It is an acute angle."),
+     NLS_TEXT("AdvancedLinesAndAngles", "An acute angle measures between 0 and 90 degrees."), nullptr},
+    {0, 0, NLS_TEXT("AdvancedLinesAndAngles", "right"), NLS_TEXT("AdvancedLinesAndAngles", "It is a right angle."),
+     NLS_TEXT("AdvancedLinesAndAngles", "A right angle measures exactly 90 degrees."), nullptr},
+    {0, 0, NLS_TEXT("AdvancedLinesAndAngles", "straight"),
+     NLS_TEXT("AdvancedLinesAndAngles", "It is a straight angle."),
+     NLS_TEXT("AdvancedLinesAndAngles", "A straight angle measures exactly 180 degrees."), nullptr},
+    {100, 170, NLS_TEXT("AdvancedLinesAndAngles", "obtuse"),
+     NLS_TEXT("AdvancedLinesAndAngles", "It is an obtuse angle."),
+     NLS_TEXT("AdvancedLinesAndAngles", "An obtuse angle measures between 90 and 180 degrees."), nullptr},
+    {190, 350, NLS_TEXT("AdvancedLinesAndAngles", "reflex"),
+     NLS_TEXT("AdvancedLinesAndAngles", "It is a reflex angle."),
+     NLS_TEXT("AdvancedLinesAndAngles", "A reflex angle measures between 180 and 360 degrees."), nullptr},
+    {0, 0, NLS_TEXT("AdvancedLinesAndAngles", "perpendicular"),
+     NLS_TEXT("AdvancedLinesAndAngles", "Perpendicular Lines."),
+     NLS_TEXT("AdvancedLinesAndAngles", "Perpendicular Lines are two lines that"),
+     NLS_TEXT("AdvancedLinesAndAngles", "intersect to form a right angle.")},
+    {0, 0, NLS_TEXT("AdvancedLinesAndAngles", "parallel"), NLS_TEXT("AdvancedLinesAndAngles", "Parallel Lines."),
+     NLS_TEXT("AdvancedLinesAndAngles", "Parallel Lines are two lines that never intersect."), nullptr},
 };
 
 // What a screen reader says of each figure: how wide the opening is or how
 // the lines lie, as a sighted child sees it, without the name.
 constexpr PCSZ AngleFigures[AngleItemCount] = {
-    "two rays from one point, the opening between them narrower than a square corner",
-    "two rays from one point that make a square corner, marked with a small square",
-    "two rays from one point that go in exactly opposite directions",
-    "two rays from one point, the opening between them wider than a square corner but less than a half turn",
-    "two rays from one point, the marked opening between them more than a half turn",
-    "two lines with arrowheads that cross, making four square corners, one of them marked",
-    "two lines with arrowheads side by side, the same distance apart all along, so that they never meet",
+    NLS_TEXT("AdvancedLinesAndAngles",
+             "two rays from one point, the opening between them narrower than a square corner"),
+    NLS_TEXT("AdvancedLinesAndAngles", "two rays from one point that make a square corner, marked with a small square"),
+    NLS_TEXT("AdvancedLinesAndAngles", "two rays from one point that go in exactly opposite directions"),
+    NLS_TEXT("AdvancedLinesAndAngles",
+             "two rays from one point, the opening between them wider than a square corner but less than a half turn"),
+    NLS_TEXT("AdvancedLinesAndAngles",
+             "two rays from one point, the marked opening between them more than a half turn"),
+    NLS_TEXT("AdvancedLinesAndAngles",
+             "two lines with arrowheads that cross, making four square corners, one of them marked"),
+    NLS_TEXT("AdvancedLinesAndAngles",
+             "two lines with arrowheads side by side, the same distance apart all along, so that they never meet"),
 };
 
 void DrawRightAngleMark(HPS hps, POINTL o)
@@ -118,15 +134,17 @@ LONG DrawAdvancedLinesAndAngles(HPS hps)
     if (item == StraightItem)
         s.Sweep = 180;
 
-    DrawNamingQuestion(hps, item >= PerpendicularItem ? "These two lines are?" : "What kind of angle is this?");
+    DrawNamingQuestion(hps, item >= PerpendicularItem
+                                ? WinNlsText("AdvancedLinesAndAngles", "These two lines are?")
+                                : WinNlsText("AdvancedLinesAndAngles", "What kind of angle is this?"));
     GpiSetColor(hps, CLR_BLUE);
     DrawFigure(hps, item, FigureCentre());
-    DescribeFigure(hps, AngleFigures[item]);
+    DescribeFigure(hps, WinNlsText("AdvancedLinesAndAngles", AngleFigures[item]));
     NewQuestion = 0;
 
-    ShowTeacherAnswer(row.teacher);
-    ExpectedAnswer = NamingAnswer(AngleItems, item);
+    ShowTeacherAnswer(WinNlsText("AdvancedLinesAndAngles", row.teacher));
+    ExpectedAnswer = NamingAnswer("AdvancedLinesAndAngles", AngleItems, item);
     if (ShowAnswer)
-        DrawNamingAnswer(hps, 100, row.answer, row.explanation1, row.explanation2);
+        DrawNamingAnswer(hps, "AdvancedLinesAndAngles", 100, row.answer, row.explanation1, row.explanation2);
     return 0;
 }

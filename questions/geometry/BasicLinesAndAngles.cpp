@@ -22,33 +22,41 @@ constexpr LONG PointLabelShift = 6;
 constexpr LONG LabelClearance = 3;
 
 constexpr BasicLinesItem BasicLinesItems[BasicLinesItemCount] = {
-    {"point", "It is a Point or the Point A.", "A POINT is an exact location in space.",
-     "All other geometric objects are made from points."},
-    {"line", "It is a Line or the Line AB.", "A Line is an infinite number of points",
-     "that are aligned with each other."},
-    {"line segment", "It is a Line Segment or the Line Segment AB.", "A Line Segment is a part of a straight line",
-     "that starts and stops at specific points."},
-    {"ray", "It is a Ray or the Ray AB.", "A Ray is a part of a line that has one end",
-     "point and goes on forever in one direction."},
-    {"Intersecting lines", "Intersecting Lines.",
-     "Intersecting lines are lines that meet (intersect) at only one point.",
-     "Line AB intersects (meets) with Line CD at point E."},
-    {"angle", "It is an Angle or the Angle BAC.",
-     "An Angle is a figure formed by 2 rays that have a common end point.",
-     "The common end point is the vertex of the Angle."},
+    {NLS_TEXT("BasicLinesAndAngles", "point"), NLS_TEXT("BasicLinesAndAngles", "It is a Point or the Point A."),
+     NLS_TEXT("BasicLinesAndAngles", "A POINT is an exact location in space."),
+     NLS_TEXT("BasicLinesAndAngles", "All other geometric objects are made from points.")},
+    {NLS_TEXT("BasicLinesAndAngles", "line"), NLS_TEXT("BasicLinesAndAngles", "It is a Line or the Line AB."),
+     NLS_TEXT("BasicLinesAndAngles", "A Line is an infinite number of points"),
+     NLS_TEXT("BasicLinesAndAngles", "that are aligned with each other.")},
+    {NLS_TEXT("BasicLinesAndAngles", "line segment"),
+     NLS_TEXT("BasicLinesAndAngles", "It is a Line Segment or the Line Segment AB."),
+     NLS_TEXT("BasicLinesAndAngles", "A Line Segment is a part of a straight line"),
+     NLS_TEXT("BasicLinesAndAngles", "that starts and stops at specific points.")},
+    {NLS_TEXT("BasicLinesAndAngles", "ray"), NLS_TEXT("BasicLinesAndAngles", "It is a Ray or the Ray AB."),
+     NLS_TEXT("BasicLinesAndAngles", "A Ray is a part of a line that has one end"),
+     NLS_TEXT("BasicLinesAndAngles", "point and goes on forever in one direction.")},
+    {NLS_TEXT("BasicLinesAndAngles", "Intersecting lines"), NLS_TEXT("BasicLinesAndAngles", "Intersecting Lines."),
+     NLS_TEXT("BasicLinesAndAngles", "Intersecting lines are lines that meet (intersect) at only one point."),
+     NLS_TEXT("BasicLinesAndAngles", "Line AB intersects (meets) with Line CD at point E.")},
+    {NLS_TEXT("BasicLinesAndAngles", "angle"), NLS_TEXT("BasicLinesAndAngles", "It is an Angle or the Angle BAC."),
+     NLS_TEXT("BasicLinesAndAngles", "An Angle is a figure formed by 2 rays that have a common end point."),
+     NLS_TEXT("BasicLinesAndAngles", "The common end point is the vertex of the Angle.")},
 };
 
 // What a screen reader says of each figure: its parts and their labels,
 // without the name that is the answer.
 constexpr PCSZ BasicLinesFigures[BasicLinesItemCount] = {
-    "a single dot, labelled A",
-    "a straight path with an arrowhead at each end, through two dots labelled A and B",
-    "a straight path that stops at two end dots, labelled A and B",
-    "a straight path that starts at a dot labelled A and ends in an arrowhead, through a dot labelled B",
-    "two straight paths with arrowheads at both ends, one through A and B, the other through C and D, "
-    "that meet at the dot labelled E, making four angles",
-    "two straight paths with arrowheads that start together at the dot labelled A, one through B and one through C, "
-    "45 degrees apart",
+    NLS_TEXT("BasicLinesAndAngles", "a single dot, labelled A"),
+    NLS_TEXT("BasicLinesAndAngles", "a straight path with an arrowhead at each end, through two dots labelled A and B"),
+    NLS_TEXT("BasicLinesAndAngles", "a straight path that stops at two end dots, labelled A and B"),
+    NLS_TEXT("BasicLinesAndAngles",
+             "a straight path that starts at a dot labelled A and ends in an arrowhead, through a dot labelled B"),
+    NLS_TEXT("BasicLinesAndAngles",
+             "two straight paths with arrowheads at both ends, one through A and B, the other through C and D, "
+             "that meet at the dot labelled E, making four angles"),
+    NLS_TEXT("BasicLinesAndAngles",
+             "two straight paths with arrowheads that start together at the dot labelled A, one through B and one "
+             "through C, 45 degrees apart"),
 };
 
 // A label is dark green; what follows it is blue.
@@ -202,14 +210,17 @@ LONG DrawBasicLinesAndAngles(HPS hps)
     const LONG item = Clamp(s.Item, 0, BasicLinesItemCount - 1);
     const BasicLinesItem& row = BasicLinesItems[item];
 
-    DrawNamingQuestion(hps, item == IntersectingItem ? "These two lines are?" : "What is the name of this shape?");
+    DrawNamingQuestion(hps, item == IntersectingItem
+                                ? WinNlsText("BasicLinesAndAngles", "These two lines are?")
+                                : WinNlsText("BasicLinesAndAngles", "What is the name of this shape?"));
     // The colour is left as the question's, so the figure's first dot is black.
     DrawKeyStrokes(hps, [&] { DrawFigure(hps, item, FigureCentre()); });
-    DescribeFigure(hps, BasicLinesFigures[item]);
+    DescribeFigure(hps, WinNlsText("BasicLinesAndAngles", BasicLinesFigures[item]));
 
-    ShowTeacherAnswer(row.teacher);
-    ExpectedAnswer = NamingAnswer(BasicLinesItems, item);
+    ShowTeacherAnswer(WinNlsText("BasicLinesAndAngles", row.teacher));
+    ExpectedAnswer = NamingAnswer("BasicLinesAndAngles", BasicLinesItems, item);
     if (ShowAnswer)
-        DrawNamingAnswer(hps, item == AngleItem ? 50 : 100, row.answer, row.explanation1, row.explanation2);
+        DrawNamingAnswer(hps, "BasicLinesAndAngles", item == AngleItem ? 50 : 100, row.answer, row.explanation1,
+                         row.explanation2);
     return 0;
 }

@@ -21,142 +21,170 @@ struct FormulaKind {
 // a raised exponent instead of a line of text.
 constexpr SHORT SphereKind = 3401;
 
+// The letters of a formula stand for words (l for length, w for width);
+// a language writes its formulas as its schools do.
 constexpr FormulaKind FormulaKinds[] = {
     {3201,
-     {"What is the formula for calculating the area of a Rectangle?"},
-     "l x w",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the area of a Rectangle?")},
+     NLS_TEXT("Formulas", "l x w"),
      false,
-     {"The area of a Rectangle is calculated by L x W,", "where L is the length and W is the width."}},
+     {NLS_TEXT("Formulas", "The area of a Rectangle is calculated by L x W,"),
+      NLS_TEXT("Formulas", "where L is the length and W is the width.")}},
     {3202,
-     {"What is the formula for calculating the area of a Square?"},
-     "L x L",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the area of a Square?")},
+     NLS_TEXT("Formulas", "L x L"),
      false,
-     {"The area of a Square is calculated by L x L,", "where L is the length of any side."}},
+     {NLS_TEXT("Formulas", "The area of a Square is calculated by L x L,"),
+      NLS_TEXT("Formulas", "where L is the length of any side.")}},
     {3203,
-     {"What is the formula for calculating the area of a Circle", "when you are given the length of the radius?"},
-     "πr²",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the area of a Circle"),
+      NLS_TEXT("Formulas", "when you are given the length of the radius?")},
+     NLS_TEXT("Formulas", "πr²"),
      false,
-     {"The area of a Circle is calculated by πr²,", "where r is the radius of the circle."}},
+     {NLS_TEXT("Formulas", "The area of a Circle is calculated by πr²,"),
+      NLS_TEXT("Formulas", "where r is the radius of the circle.")}},
     {3204,
-     {"What is the formula for calculating the area of a Triangle?"},
-     "(b x h) / 2",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the area of a Triangle?")},
+     NLS_TEXT("Formulas", "(b x h) / 2"),
      false,
-     {"The area of a Triangle is calculated by (b * h) / 2",
-      "where b is the length of the base and h is the height."}},
+     {NLS_TEXT("Formulas", "The area of a Triangle is calculated by (b * h) / 2"),
+      NLS_TEXT("Formulas", "where b is the length of the base and h is the height.")}},
     {3205,
-     {"What is the formula for calculating the area of a Parallelogram?"},
-     "b x h",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the area of a Parallelogram?")},
+     NLS_TEXT("Formulas", "b x h"),
      false,
-     {"The area of a Parallelogram is calculated by b * h", "where b is the length of the base and h is the height."}},
+     {NLS_TEXT("Formulas", "The area of a Parallelogram is calculated by b * h"),
+      NLS_TEXT("Formulas", "where b is the length of the base and h is the height.")}},
     {3301,
-     {"What is the formula for calculating the perimeter of a Rectangle?"},
-     "(l + w) x 2",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the perimeter of a Rectangle?")},
+     NLS_TEXT("Formulas", "(l + w) x 2"),
      false,
-     {"The perimeter of a Rectangle is calculated by (L + W) x 2,", "where L is the length and W is the width."}},
+     {NLS_TEXT("Formulas", "The perimeter of a Rectangle is calculated by (L + W) x 2,"),
+      NLS_TEXT("Formulas", "where L is the length and W is the width.")}},
     {3302,
-     {"What is the formula for calculating the perimeter of a Square?"},
-     "l * 4",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the perimeter of a Square?")},
+     NLS_TEXT("Formulas", "l * 4"),
      false,
-     {"The perimeter of a Square is calculated by L x 4,", "where L is the length of any side."}},
+     {NLS_TEXT("Formulas", "The perimeter of a Square is calculated by L x 4,"),
+      NLS_TEXT("Formulas", "where L is the length of any side.")}},
     {3303,
-     {"What is the formula for calculating the perimeter of a Circle", "when you are given the length of the radius?"},
-     "2πr",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the perimeter of a Circle"),
+      NLS_TEXT("Formulas", "when you are given the length of the radius?")},
+     NLS_TEXT("Formulas", "2πr"),
      false,
-     {"The perimeter(circumference) of a Circle is calculated by 2 x π x r or 2πr,",
-      "where r is the radius of the circle."}},
+     {NLS_TEXT("Formulas", "The perimeter(circumference) of a Circle is calculated by 2 x π x r or 2πr,"),
+      NLS_TEXT("Formulas", "where r is the radius of the circle.")}},
     {3304,
-     {"What is the formula for calculating the perimeter of a Triangle?"},
-     "sum of sides",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the perimeter of a Triangle?")},
+     NLS_TEXT("Formulas", "sum of sides"),
      false,
-     {"The perimeter of a Triangle is calculated by,", "the sum of the lengths of the sides."}},
+     {NLS_TEXT("Formulas", "The perimeter of a Triangle is calculated by,"),
+      NLS_TEXT("Formulas", "the sum of the lengths of the sides.")}},
     {3305,
-     {"What is the formula for calculating the perimeter of a Parallelogram?"},
-     "sum of sides",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the perimeter of a Parallelogram?")},
+     NLS_TEXT("Formulas", "sum of sides"),
      false,
-     {"The perimeter of a Parallelogram is calculated by,", "the sum of the lengths of the sides."}},
+     {NLS_TEXT("Formulas", "The perimeter of a Parallelogram is calculated by,"),
+      NLS_TEXT("Formulas", "the sum of the lengths of the sides.")}},
     {SphereKind,
-     {"What is the formula for calculating the Volume of a Sphere?"},
-     "(4/3)πr^3",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Volume of a Sphere?")},
+     NLS_TEXT("Formulas", "(4/3)πr^3"),
      false,
-     {"The Volume of a Sphere is calculated by,"}},
+     {NLS_TEXT("Formulas", "The Volume of a Sphere is calculated by,")}},
     {3402,
-     {"What is the formula for calculating the Volume of a Cylinder?"},
-     "πr²h",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Volume of a Cylinder?")},
+     NLS_TEXT("Formulas", "πr²h"),
      false,
-     {"The Volume of a Cylinder is calculated by πr²h,",
-      "where r is the radius of the base and h is the height."}},
+     {NLS_TEXT("Formulas", "The Volume of a Cylinder is calculated by πr²h,"),
+      NLS_TEXT("Formulas", "where r is the radius of the base and h is the height.")}},
     {3403,
-     {"What is the formula for calculating the Volume of a Triangular Prism?"},
-     "(½bh)H",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Volume of a Triangular Prism?")},
+     NLS_TEXT("Formulas", "(½bh)H"),
      false,
-     {"The Volume of a Triangular Prism is calculated by (½bh)H,",
-      "where b is the length of the base, h is the height of the triangle", "and H is the height of the Prism."}},
+     {NLS_TEXT("Formulas", "The Volume of a Triangular Prism is calculated by (½bh)H,"),
+      NLS_TEXT("Formulas", "where b is the length of the base, h is the height of the triangle"),
+      NLS_TEXT("Formulas", "and H is the height of the Prism.")}},
     {3404,
-     {"What is the formula for calculating the Volume of a Rectangular Prism?"},
-     "lwh",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Volume of a Rectangular Prism?")},
+     NLS_TEXT("Formulas", "lwh"),
      false,
-     {"The Volume of a Rectangular Prism is calculated by lwh,",
-      "where l is the length, w is the width and h is the height."}},
+     {NLS_TEXT("Formulas", "The Volume of a Rectangular Prism is calculated by lwh,"),
+      NLS_TEXT("Formulas", "where l is the length, w is the width and h is the height.")}},
     {3405,
-     {"What is the formula for calculating the Volume of a Triangular Pyramid?"},
-     "(1/3)(1/2)bhH",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Volume of a Triangular Pyramid?")},
+     NLS_TEXT("Formulas", "(1/3)(1/2)bhH"),
      false,
-     {"The Volume of a Triangular Pyramid is calculated by,", "(1/3) x area of base x height or (1/3)(1/2)bhH",
-      "where b is the base of the base triangle and", "h is the height of the base triangle and",
-      "H is the height of the Pyramid."}},
+     {NLS_TEXT("Formulas", "The Volume of a Triangular Pyramid is calculated by,"),
+      NLS_TEXT("Formulas", "(1/3) x area of base x height or (1/3)(1/2)bhH"),
+      NLS_TEXT("Formulas", "where b is the base of the base triangle and"),
+      NLS_TEXT("Formulas", "h is the height of the base triangle and"),
+      NLS_TEXT("Formulas", "H is the height of the Pyramid.")}},
     {3406,
-     {"What is the formula for calculating the Volume of a Rectangular Pyramid?"},
-     "(1/3)lwh",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Volume of a Rectangular Pyramid?")},
+     NLS_TEXT("Formulas", "(1/3)lwh"),
      false,
-     {"The Volume of a Rectangular Pyramid is calculated by,", "(1/3) x area of base x height or (1/3)lwh",
-      "where l is the length of the base rectangle and", "w is the width of the base rectangle and",
-      "h is the height of the Pyramid."}},
+     {NLS_TEXT("Formulas", "The Volume of a Rectangular Pyramid is calculated by,"),
+      NLS_TEXT("Formulas", "(1/3) x area of base x height or (1/3)lwh"),
+      NLS_TEXT("Formulas", "where l is the length of the base rectangle and"),
+      NLS_TEXT("Formulas", "w is the width of the base rectangle and"),
+      NLS_TEXT("Formulas", "h is the height of the Pyramid.")}},
     {3407,
-     {"What is the formula for calculating the Volume of a Square Pyramid?"},
-     "(1/3)l²h",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Volume of a Square Pyramid?")},
+     NLS_TEXT("Formulas", "(1/3)l²h"),
      false,
-     {"The Volume of a Square Pyramid is calculated by,", "(1/3) x area of base x height or (1/3)l²h",
-      "where l is the length of a side of the base square", "and h is the height of the Pyramid."}},
+     {NLS_TEXT("Formulas", "The Volume of a Square Pyramid is calculated by,"),
+      NLS_TEXT("Formulas", "(1/3) x area of base x height or (1/3)l²h"),
+      NLS_TEXT("Formulas", "where l is the length of a side of the base square"),
+      NLS_TEXT("Formulas", "and h is the height of the Pyramid.")}},
     {3408,
-     {"What is the formula for calculating the Volume of a Cone?"},
-     "(1/3)πr²h",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Volume of a Cone?")},
+     NLS_TEXT("Formulas", "(1/3)πr²h"),
      false,
-     {"The Volume of a Cone is calculated by,", "(1/3) x area of base x height or (1/3)πr²h",
-      "where r is the radius of the base circle", "and h is the height of the Cone."}},
+     {NLS_TEXT("Formulas", "The Volume of a Cone is calculated by,"),
+      NLS_TEXT("Formulas", "(1/3) x area of base x height or (1/3)πr²h"),
+      NLS_TEXT("Formulas", "where r is the radius of the base circle"),
+      NLS_TEXT("Formulas", "and h is the height of the Cone.")}},
     {3501,
-     {"What is the formula for calculating the Surface Area of a Cube?"},
-     "l² * 6",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Surface Area of a Cube?")},
+     NLS_TEXT("Formulas", "l² * 6"),
      false,
-     {"The Surface Area of a Cube is calculated by,", "area of one face * the six faces or l² * 6",
-      "where l is the length of one side of the Cube."}},
+     {NLS_TEXT("Formulas", "The Surface Area of a Cube is calculated by,"),
+      NLS_TEXT("Formulas", "area of one face * the six faces or l² * 6"),
+      NLS_TEXT("Formulas", "where l is the length of one side of the Cube.")}},
     {3502,
-     {"What is the formula for calculating the Surface Area of a Rectangular Prism?"},
-     "sum of the areas of the 6 faces",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Surface Area of a Rectangular Prism?")},
+     NLS_TEXT("Formulas", "sum of the areas of the 6 faces"),
      true,
-     {"The Surface Area of a Rectangular Prism is calculated by,", "sum of the areas of the 6 faces."}},
+     {NLS_TEXT("Formulas", "The Surface Area of a Rectangular Prism is calculated by,"),
+      NLS_TEXT("Formulas", "sum of the areas of the 6 faces.")}},
     {3503,
-     {"What is the formula for calculating the Surface Area of a Triangular Prism?"},
-     "sum of the areas of the 5 faces",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Surface Area of a Triangular Prism?")},
+     NLS_TEXT("Formulas", "sum of the areas of the 5 faces"),
      true,
-     {"The Surface Area of a Triangular Prism is calculated by,", "sum of the areas of the 5 faces."}},
+     {NLS_TEXT("Formulas", "The Surface Area of a Triangular Prism is calculated by,"),
+      NLS_TEXT("Formulas", "sum of the areas of the 5 faces.")}},
     {3504,
-     {"What is the formula for calculating the Surface Area of a Sphere?"},
-     "4πr²",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Surface Area of a Sphere?")},
+     NLS_TEXT("Formulas", "4πr²"),
      false,
-     {"The Surface Area of a Sphere is calculated by,", "4πr² where r is the radius of the Sphere."}},
+     {NLS_TEXT("Formulas", "The Surface Area of a Sphere is calculated by,"),
+      NLS_TEXT("Formulas", "4πr² where r is the radius of the Sphere.")}},
     {3505,
-     {"What is the formula for calculating the Surface Area of a Cone?"},
-     "πr² + πrs",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Surface Area of a Cone?")},
+     NLS_TEXT("Formulas", "πr² + πrs"),
      true,
-     {"The Surface Area of a Cone is calculated by,", "(area of base + area of side) or πr² + πrs",
-      "where r is the radius of the Cone and", "s is the length of the side of the Cone."}},
+     {NLS_TEXT("Formulas", "The Surface Area of a Cone is calculated by,"),
+      NLS_TEXT("Formulas", "(area of base + area of side) or πr² + πrs"),
+      NLS_TEXT("Formulas", "where r is the radius of the Cone and"),
+      NLS_TEXT("Formulas", "s is the length of the side of the Cone.")}},
     {3506,
-     {"What is the formula for calculating the Surface Area of a Cylinder?"},
-     "(2 x πr²) + (πd x h)",
+     {NLS_TEXT("Formulas", "What is the formula for calculating the Surface Area of a Cylinder?")},
+     NLS_TEXT("Formulas", "(2 x πr²) + (πd x h)"),
      true,
-     {"The Surface Area of a Cylinder is calculated by,",
-      "(2 x area of base + area of side) or (2 x πr²) + (πd x h)", "where r is the radius, d is the diameter",
-      "h is the height of the side of the Cylinder."}},
+     {NLS_TEXT("Formulas", "The Surface Area of a Cylinder is calculated by,"),
+      NLS_TEXT("Formulas", "(2 x area of base + area of side) or (2 x πr²) + (πd x h)"),
+      NLS_TEXT("Formulas", "where r is the radius, d is the diameter"),
+      NLS_TEXT("Formulas", "h is the height of the side of the Cylinder.")}},
 };
 
 const FormulaKind* FindFormulaKind(SHORT kind)
@@ -178,7 +206,7 @@ ExpectedAnswerRecord FormulaChoices(const FormulaKind& formula)
 {
     const size_t count = std::size(FormulaKinds);
     const size_t own = static_cast<size_t>(&formula - FormulaKinds);
-    PCSZ texts[FormulaChoiceCount] = {formula.teacher};
+    PCSZ texts[FormulaChoiceCount] = {WinNlsText("Formulas", formula.teacher)};
     int taken = 1;
     for (size_t step = 1; step < count && taken < FormulaChoiceCount; step++) {
         const FormulaKind& other = FormulaKinds[(own + step) % count];
@@ -186,9 +214,9 @@ ExpectedAnswerRecord FormulaChoices(const FormulaKind& formula)
             continue;
         bool repeated = false;
         for (int i = 0; i < taken; i++)
-            repeated = repeated || std::strcmp(texts[i], other.teacher) == 0;
+            repeated = repeated || std::strcmp(texts[i], WinNlsText("Formulas", other.teacher)) == 0;
         if (!repeated)
-            texts[taken++] = other.teacher;
+            texts[taken++] = WinNlsText("Formulas", other.teacher);
     }
     return ShuffledChoiceAnswer(texts, taken, 0, CurrentQuestionOrigin.stream);
 }
@@ -222,13 +250,16 @@ void DrawSphereFormula(HPS hps, LONG y)
     POINTL at = {100, y};
     DrawFraction({0, 4, 3}, hps, &at);
     const LONG textBaseline = y + CharHeight / 2;
-    DrawTextAt(hps, at.x + 4, textBaseline, "πr");
+    //: Pi and the radius's letter of "4/3 πr³".
+    DrawTextAt(hps, at.x + 4, textBaseline, WinNlsText("Formulas", "πr"));
     POINTL end = {};
     GpiQueryCurrentPosition(hps, &end);
     const LONG stop = DrawExponent(hps, {end.x, textBaseline + CharHeight / 3}, "3");
     DrawTextAt(hps, stop, textBaseline, ".");
-    DrawTextAt(hps, 100, y - CharHeight, "where r is the radius of the Sphere.");
-    SayAnswer(hps, "The Volume of a Sphere is calculated by four thirds pi r cubed, where r is the radius of the Sphere.");
+    DrawTextAt(hps, 100, y - CharHeight, WinNlsText("Formulas", "where r is the radius of the Sphere."));
+    SayAnswer(hps, WinNlsText("Formulas",
+                              "The Volume of a Sphere is calculated by four thirds pi r cubed, where r is "
+                              "the radius of the Sphere."));
 }
 
 }  // namespace
@@ -242,16 +273,17 @@ LONG DrawFormulas(HPS hps)
     const LONG ch = CharHeight;
     LONG y = FigureCentre().y;
     GpiSetColor(hps, CLR_BLACK);
-    DrawTextAt(hps, 100, y, formula->question[0]);
+    DrawTextAt(hps, 100, y, WinNlsText("Formulas", formula->question[0]));
     if (formula->question[1]) {
         y -= ch;
-        DrawTextAt(hps, 100, y, formula->question[1]);
+        DrawTextAt(hps, 100, y, WinNlsText("Formulas", formula->question[1]));
     }
 
+    const PCSZ teacher = WinNlsText("Formulas", formula->teacher);
     if (formula->wrapTeacher)
-        ShowWrappedText(TeacherPS, formula->teacher);
+        ShowWrappedText(TeacherPS, teacher);
     else
-        ShowTeacherLine(formula->teacher);
+        ShowTeacherLine(teacher);
     ExpectedAnswer = FormulaChoices(*formula);
 
     if (ShowAnswer) {
@@ -260,7 +292,7 @@ LONG DrawFormulas(HPS hps)
             if (!line)
                 break;
             y -= ch;
-            DrawTextAt(hps, 100, y, line);
+            DrawTextAt(hps, 100, y, WinNlsText("Formulas", line));
         }
         if (formula->kind == SphereKind)
             DrawSphereFormula(hps, y - 2 * ch);

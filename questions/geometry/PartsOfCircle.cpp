@@ -19,31 +19,40 @@ constexpr LONG ArcItem = 5;
 constexpr LONG ChordItem = 6;
 
 constexpr CirclePart CircleParts[CirclePartCount] = {
-    {false, "center point", "It is the center point.", nullptr, nullptr},
-    {true, "diameter", "It is a Diameter of the Circle.", "A diameter of a circle is a line segment drawn through its",
-     "center point with its endpoints on the circle."},
-    {true, "radius", "It is a Radius of the Circle.", "A radius of a circle is a line segment drawn from the center",
-     "to one point on the circle."},
-    {false, "circumference", "It is the Circumference of the Circle.", "Circumference is the distance around a circle.",
+    {false, NLS_TEXT("PartsOfCircle", "center point"), NLS_TEXT("PartsOfCircle", "It is the center point."), nullptr,
      nullptr},
-    {false, "area", "It is the Area of the Circle.", nullptr, nullptr},
-    {true, "arc", "It is an Arc of the Circle.", nullptr, nullptr},
-    {true, "chord", "It is a Chord of the Circle.", "A Chord is a line segment whose endpoints touch the circle sides.",
+    {true, NLS_TEXT("PartsOfCircle", "diameter"), NLS_TEXT("PartsOfCircle", "It is a Diameter of the Circle."),
+     NLS_TEXT("PartsOfCircle", "A diameter of a circle is a line segment drawn through its"),
+     NLS_TEXT("PartsOfCircle", "center point with its endpoints on the circle.")},
+    {true, NLS_TEXT("PartsOfCircle", "radius"), NLS_TEXT("PartsOfCircle", "It is a Radius of the Circle."),
+     NLS_TEXT("PartsOfCircle", "A radius of a circle is a line segment drawn from the center"),
+     NLS_TEXT("PartsOfCircle", "to one point on the circle.")},
+    {false, NLS_TEXT("PartsOfCircle", "circumference"),
+     NLS_TEXT("PartsOfCircle", "It is the Circumference of the Circle."),
+     NLS_TEXT("PartsOfCircle", "Circumference is the distance around a circle."), nullptr},
+    {false, NLS_TEXT("PartsOfCircle", "area"), NLS_TEXT("PartsOfCircle", "It is the Area of the Circle."), nullptr,
      nullptr},
-    {true, "tangent", "It is a Tangent of the Circle.", "A Tangent is a line which touches a circle at only one point.",
+    {true, NLS_TEXT("PartsOfCircle", "arc"), NLS_TEXT("PartsOfCircle", "It is an Arc of the Circle."), nullptr,
      nullptr},
+    {true, NLS_TEXT("PartsOfCircle", "chord"), NLS_TEXT("PartsOfCircle", "It is a Chord of the Circle."),
+     NLS_TEXT("PartsOfCircle", "A Chord is a line segment whose endpoints touch the circle sides."), nullptr},
+    {true, NLS_TEXT("PartsOfCircle", "tangent"), NLS_TEXT("PartsOfCircle", "It is a Tangent of the Circle."),
+     NLS_TEXT("PartsOfCircle", "A Tangent is a line which touches a circle at only one point."), nullptr},
 };
 
 // What a screen reader says of the green part: where it runs, not its name.
 constexpr PCSZ CircleFigures[CirclePartCount] = {
-    "a circle with a highlighted dot at its very middle",
-    "a circle with a highlighted straight line from one edge through the centre to the opposite edge",
-    "a circle with a highlighted straight line from the centre to the edge",
-    "a circle whose edge is highlighted all the way round",
-    "a circle whose whole inside is highlighted",
-    "a circle with a curved piece of its edge highlighted",
-    "a circle with a highlighted straight line joining two points of its edge, not through the centre",
-    "a circle with a highlighted straight line outside it that touches its edge at one point only",
+    NLS_TEXT("PartsOfCircle", "a circle with a highlighted dot at its very middle"),
+    NLS_TEXT("PartsOfCircle",
+             "a circle with a highlighted straight line from one edge through the centre to the opposite edge"),
+    NLS_TEXT("PartsOfCircle", "a circle with a highlighted straight line from the centre to the edge"),
+    NLS_TEXT("PartsOfCircle", "a circle whose edge is highlighted all the way round"),
+    NLS_TEXT("PartsOfCircle", "a circle whose whole inside is highlighted"),
+    NLS_TEXT("PartsOfCircle", "a circle with a curved piece of its edge highlighted"),
+    NLS_TEXT("PartsOfCircle",
+             "a circle with a highlighted straight line joining two points of its edge, not through the centre"),
+    NLS_TEXT("PartsOfCircle",
+             "a circle with a highlighted straight line outside it that touches its edge at one point only"),
 };
 
 void DrawCircle(HPS hps, POINTL o, LONG r, LONG colour, LONG control)
@@ -123,19 +132,19 @@ LONG DrawPartsOfCircle(HPS hps)
     const LONG item = Clamp(s.Item, 0, CirclePartCount - 1);
     const CirclePart& row = CircleParts[item];
 
-    DrawNamingQuestion(hps, "What is the name of the part of the circle in green?");
+    DrawNamingQuestion(hps, WinNlsText("PartsOfCircle", "What is the name of the part of the circle in green?"));
     // Read as "highlighted", which is what the green is to one who cannot see it.
-    SayQuestion(hps, "What is the name of the highlighted part of the circle?");
-    DescribeFigure(hps, CircleFigures[item]);
+    SayQuestion(hps, WinNlsText("PartsOfCircle", "What is the name of the highlighted part of the circle?"));
+    DescribeFigure(hps, WinNlsText("PartsOfCircle", CircleFigures[item]));
     const POINTL o = FigureCentre();
     if (row.rotated)
         DrawInRotatedFrame(hps, s.Rotation, o, [&] { DrawPart(hps, item, o); });
     else
         DrawPart(hps, item, o);
 
-    ShowTeacherAnswer(row.teacher);
-    ExpectedAnswer = NamingAnswer(CircleParts, item);
+    ShowTeacherAnswer(WinNlsText("PartsOfCircle", row.teacher));
+    ExpectedAnswer = NamingAnswer("PartsOfCircle", CircleParts, item);
     if (ShowAnswer)
-        DrawNamingAnswer(hps, 100, row.answer, row.explanation1, row.explanation2);
+        DrawNamingAnswer(hps, "PartsOfCircle", 100, row.answer, row.explanation1, row.explanation2);
     return 0;
 }

@@ -23,41 +23,67 @@ constexpr LONG PolygonRadius = 100;
 constexpr LONG SizeBMaxDraws = 1000;
 
 constexpr ShapeRow ShapeRows[ShapeCount] = {
-    {"circle", "It is a Circle.", "A CIRCLE is a plane geometric figure with all",
-     "its points the same distance from its center."},
-    {"square", "It is a Square.", "A SQUARE is a quadrilateral with four right", "angles and four sides the same length."},
-    {"rectangle", "It is a Rectangle.", "A RECTANGLE is a quadrilateral with", "four right angles."},
-    {"parallelogram", "It is a Parallelogram.", "A PARALLELOGRAM is a quadrilateral with",
-     "two pairs of parallel sides."},
-    {"triangle", "It is a Triangle.", "A TRIANGLE is a three sided polygon.", nullptr},
-    {"trapezoid", "It is a Trapezoid.", "A TRAPEZOID is a quadrilateral with", "only one pair of parallel sides."},
-    {"pentagon", "It is a Pentagon.", "A PENTAGON is a polygon with 5 sides.", "This is a REGULAR polygon."},
-    {"hexagon", "It is a Hexagon.", "A HEXAGON is a polygon with 6 sides.", "This is a REGULAR polygon."},
-    {"heptagon", "It is a Heptagon.", "A HEPTAGON is a polygon with 7 sides.", "This is a REGULAR polygon."},
-    {"octagon", "It is an Octagon.", "AN OCTAGON is a polygon with 8 sides.", "This is a REGULAR polygon."},
-    {"nonagon", "It is a Nonagon.", "A NONAGON is a polygon with 9 sides.", "This is a REGULAR polygon."},
-    {"decagon", "It is a Decagon.", "A DECAGON is a polygon with 10 sides.", "This is a REGULAR polygon."},
-    {"rhombus", "It is a Rhombus.", "A RHOMBUS is a quadrilateral with", "all sides the same length and"},
+    {NLS_TEXT("TwoDimensionalShapes", "circle"), NLS_TEXT("TwoDimensionalShapes", "It is a Circle."),
+     NLS_TEXT("TwoDimensionalShapes", "A CIRCLE is a plane geometric figure with all"),
+     NLS_TEXT("TwoDimensionalShapes", "its points the same distance from its center.")},
+    {NLS_TEXT("TwoDimensionalShapes", "square"), NLS_TEXT("TwoDimensionalShapes", "It is a Square."),
+     NLS_TEXT("TwoDimensionalShapes", "A SQUARE is a quadrilateral with four right"),
+     NLS_TEXT("TwoDimensionalShapes", "angles and four sides the same length.")},
+    {NLS_TEXT("TwoDimensionalShapes", "rectangle"), NLS_TEXT("TwoDimensionalShapes", "It is a Rectangle."),
+     NLS_TEXT("TwoDimensionalShapes", "A RECTANGLE is a quadrilateral with"),
+     NLS_TEXT("TwoDimensionalShapes", "four right angles.")},
+    {NLS_TEXT("TwoDimensionalShapes", "parallelogram"), NLS_TEXT("TwoDimensionalShapes", "It is a Parallelogram."),
+     NLS_TEXT("TwoDimensionalShapes", "A PARALLELOGRAM is a quadrilateral with"),
+     NLS_TEXT("TwoDimensionalShapes", "two pairs of parallel sides.")},
+    {NLS_TEXT("TwoDimensionalShapes", "triangle"), NLS_TEXT("TwoDimensionalShapes", "It is a Triangle."),
+     NLS_TEXT("TwoDimensionalShapes", "A TRIANGLE is a three sided polygon."), nullptr},
+    {NLS_TEXT("TwoDimensionalShapes", "trapezoid"), NLS_TEXT("TwoDimensionalShapes", "It is a Trapezoid."),
+     NLS_TEXT("TwoDimensionalShapes", "A TRAPEZOID is a quadrilateral with"),
+     NLS_TEXT("TwoDimensionalShapes", "only one pair of parallel sides.")},
+    {NLS_TEXT("TwoDimensionalShapes", "pentagon"), NLS_TEXT("TwoDimensionalShapes", "It is a Pentagon."),
+     NLS_TEXT("TwoDimensionalShapes", "A PENTAGON is a polygon with 5 sides."),
+     NLS_TEXT("TwoDimensionalShapes", "This is a REGULAR polygon.")},
+    {NLS_TEXT("TwoDimensionalShapes", "hexagon"), NLS_TEXT("TwoDimensionalShapes", "It is a Hexagon."),
+     NLS_TEXT("TwoDimensionalShapes", "A HEXAGON is a polygon with 6 sides."),
+     NLS_TEXT("TwoDimensionalShapes", "This is a REGULAR polygon.")},
+    {NLS_TEXT("TwoDimensionalShapes", "heptagon"), NLS_TEXT("TwoDimensionalShapes", "It is a Heptagon."),
+     NLS_TEXT("TwoDimensionalShapes", "A HEPTAGON is a polygon with 7 sides."),
+     NLS_TEXT("TwoDimensionalShapes", "This is a REGULAR polygon.")},
+    {NLS_TEXT("TwoDimensionalShapes", "octagon"), NLS_TEXT("TwoDimensionalShapes", "It is an Octagon."),
+     NLS_TEXT("TwoDimensionalShapes", "AN OCTAGON is a polygon with 8 sides."),
+     NLS_TEXT("TwoDimensionalShapes", "This is a REGULAR polygon.")},
+    {NLS_TEXT("TwoDimensionalShapes", "nonagon"), NLS_TEXT("TwoDimensionalShapes", "It is a Nonagon."),
+     NLS_TEXT("TwoDimensionalShapes", "A NONAGON is a polygon with 9 sides."),
+     NLS_TEXT("TwoDimensionalShapes", "This is a REGULAR polygon.")},
+    {NLS_TEXT("TwoDimensionalShapes", "decagon"), NLS_TEXT("TwoDimensionalShapes", "It is a Decagon."),
+     NLS_TEXT("TwoDimensionalShapes", "A DECAGON is a polygon with 10 sides."),
+     NLS_TEXT("TwoDimensionalShapes", "This is a REGULAR polygon.")},
+    {NLS_TEXT("TwoDimensionalShapes", "rhombus"), NLS_TEXT("TwoDimensionalShapes", "It is a Rhombus."),
+     NLS_TEXT("TwoDimensionalShapes", "A RHOMBUS is a quadrilateral with"),
+     NLS_TEXT("TwoDimensionalShapes", "all sides the same length and")},
 };
 
-constexpr PCSZ RhombusThirdLine = "opposite sides are parallel.";
+constexpr PCSZ RhombusThirdLine = NLS_TEXT("TwoDimensionalShapes", "opposite sides are parallel.");
 
 // What a screen reader says of each drawn shape: its sides and angles, not
 // its name, which is the answer.
 constexpr PCSZ ShapeFigures[ShapeCount] = {
-    "a round closed curve, every point of it the same distance from its centre",
-    "a closed figure with 4 equal sides and 4 right angles",
-    "a closed figure with 4 sides and 4 right angles, two sides longer than the other two",
-    "a closed figure with 4 sides, each side parallel to the side opposite it, and no right angles",
-    "a closed figure with 3 straight sides",
-    "a closed figure with 4 sides, only two of them parallel",
-    "a closed figure with 5 equal sides and 5 equal angles",
-    "a closed figure with 6 equal sides and 6 equal angles",
-    "a closed figure with 7 equal sides and 7 equal angles",
-    "a closed figure with 8 equal sides and 8 equal angles",
-    "a closed figure with 9 equal sides and 9 equal angles",
-    "a closed figure with 10 equal sides and 10 equal angles",
-    "a closed figure with 4 equal sides, each side parallel to the side opposite it, and no right angles",
+    NLS_TEXT("TwoDimensionalShapes", "a round closed curve, every point of it the same distance from its centre"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 4 equal sides and 4 right angles"),
+    NLS_TEXT("TwoDimensionalShapes",
+             "a closed figure with 4 sides and 4 right angles, two sides longer than the other two"),
+    NLS_TEXT("TwoDimensionalShapes",
+             "a closed figure with 4 sides, each side parallel to the side opposite it, and no right angles"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 3 straight sides"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 4 sides, only two of them parallel"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 5 equal sides and 5 equal angles"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 6 equal sides and 6 equal angles"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 7 equal sides and 7 equal angles"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 8 equal sides and 8 equal angles"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 9 equal sides and 9 equal angles"),
+    NLS_TEXT("TwoDimensionalShapes", "a closed figure with 10 equal sides and 10 equal angles"),
+    NLS_TEXT("TwoDimensionalShapes",
+             "a closed figure with 4 equal sides, each side parallel to the side opposite it, and no right angles"),
 };
 
 void DrawPolyline(HPS hps, const POINTL* points, LONG count)
@@ -167,7 +193,7 @@ LONG DrawTwoDimensionalShapes(HPS hps)
         GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
     const LONG lift = metrics.lMaxDescender;
     GpiSetColor(hps, CLR_BLACK);
-    DrawTextAt(hps, 100, 4 * CharHeight + lift, "What is the name of this shape?");
+    DrawTextAt(hps, 100, 4 * CharHeight + lift, WinNlsText("TwoDimensionalShapes", "What is the name of this shape?"));
     GpiSetColor(hps, CLR_BLUE);
     const POINTL o = FigureCentre();
     if (shape == 0) {
@@ -177,18 +203,18 @@ LONG DrawTwoDimensionalShapes(HPS hps)
         DrawInRotatedFrame(hps, s.Rotation, o, [&] { DrawOutline(hps, shape, o); });
     }
 
-    DescribeFigure(hps, ShapeFigures[shape]);
-    ShowTeacherAnswer(row.teacher);
-    ExpectedAnswer = NamingAnswer(ShapeRows, shape);
+    DescribeFigure(hps, WinNlsText("TwoDimensionalShapes", ShapeFigures[shape]));
+    ShowTeacherAnswer(WinNlsText("TwoDimensionalShapes", row.teacher));
+    ExpectedAnswer = NamingAnswer("TwoDimensionalShapes", ShapeRows, shape);
     if (ShowAnswer) {
         GpiSetColor(hps, CLR_RED);
-        DrawTextAt(hps, 100, 3 * CharHeight + lift, row.answer);
+        DrawTextAt(hps, 100, 3 * CharHeight + lift, WinNlsText("TwoDimensionalShapes", row.answer));
         GpiSetColor(hps, CLR_BLUE);
-        DrawTextAt(hps, 100, 2 * CharHeight + lift, row.explanation1);
+        DrawTextAt(hps, 100, 2 * CharHeight + lift, WinNlsText("TwoDimensionalShapes", row.explanation1));
         if (row.explanation2)
-            DrawTextAt(hps, 100, CharHeight + lift, row.explanation2);
+            DrawTextAt(hps, 100, CharHeight + lift, WinNlsText("TwoDimensionalShapes", row.explanation2));
         if (shape == RhombusShape)
-            DrawTextAt(hps, 100, lift, RhombusThirdLine);
+            DrawTextAt(hps, 100, lift, WinNlsText("TwoDimensionalShapes", RhombusThirdLine));
     }
     return 0;
 }

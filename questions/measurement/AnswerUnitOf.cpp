@@ -2,14 +2,17 @@
 
 #include "questions/measurement/measurement.h"
 
-// The table's fields are zero-padded rather than terminated, so each copy
-// reads no more than its field holds.
 AnswerUnit AnswerUnitOf(const UnitEntry& unit, int8_t power)
 {
     AnswerUnit answer = {};
-    std::snprintf(answer.Abbreviation, sizeof(answer.Abbreviation), "%.*s", static_cast<int>(sizeof(unit.Abbreviation)),
-                  unit.Abbreviation);
-    std::snprintf(answer.Name, sizeof(answer.Name), "%.*s", static_cast<int>(sizeof(unit.Name)), unit.Name);
+    std::snprintf(answer.Abbreviation, sizeof(answer.Abbreviation), "%s", UnitAbbreviation(unit));
+    std::snprintf(answer.Name, sizeof(answer.Name), "%s", WinNlsText("Units", unit.Name));
     answer.Power = power;
+    std::snprintf(answer.Plural, sizeof(answer.Plural), "%s", WinNlsText("Units", unit.Plural));
     return answer;
+}
+
+PCSZ UnitAbbreviation(const UnitEntry& unit)
+{
+    return WinNlsText("Units", unit.Abbreviation);
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "questions/DrawerKit.h"
 #include "questions/measurement/MeasurementFigures.h"
 #include "questions/measurement/measurement.h"
 
@@ -13,20 +14,30 @@ TriangleFigureRecord TriangleAreaState;
 // Every drawer works its answer out from the kept figure on each paint, so
 // the answer always matches the numbers shown.
 
-static constexpr CHAR AreaQuestion[] = "What is the area of the object?";
+static constexpr CHAR AreaQuestion[] = NLS_TEXT("Area", "What is the area of the object?");
+
+// The answer with its long form: "94cm² or 94 square centimeters".
+static void ShowSquareAmount(PSZ text, size_t size, PCSZ amount, const UnitEntry& unit)
+{
+    CHAR phrase[64];
+    std::snprintf(phrase, sizeof(phrase), WinNlsText("Units", unit.SquareAmount), amount);
+    std::snprintf(text, size, WinNlsText("Area", "%s%s² or %s"), amount, UnitAbbreviation(unit), phrase);
+}
 
 // The teacher line and, with the answer shown, the answer with its long
-// "square ...s" form and the explanation.
+// form and the explanation.
 static void ShowArea(HPS hps, LONG area, const UnitEntry& unit, const PCSZ* explanation, LONG lines)
 {
     CHAR text[96];
-    std::snprintf(text, sizeof(text), "%d%s²", area, unit.Abbreviation);
+    std::snprintf(text, sizeof(text), "%d%s²", area, UnitAbbreviation(unit));
     ShowTeacherLine(text);
     ExpectedAnswer = WholeAnswer(area, AnswerUnitOf(unit, 2));
     if (!ShowAnswer)
         return;
-    std::snprintf(text, sizeof(text), "%d%s² or %d square %ss", area, unit.Abbreviation, area, unit.Name);
-    DrawMeasurementAnswer(hps, text, explanation, lines);
+    CHAR amount[16];
+    std::snprintf(amount, sizeof(amount), "%d", area);
+    ShowSquareAmount(text, sizeof(text), amount, unit);
+    DrawMeasurementAnswer(hps, text, "Area", explanation, lines);
 }
 
 LONG DrawAreaRectangle(HPS hps)
@@ -38,10 +49,10 @@ LONG DrawAreaRectangle(HPS hps)
     }
     const UnitEntry& unit = LengthUnit(s.Unit);
     AnswerValue.whole = s.Length * s.Width;
-    DrawMeasurementQuestion(hps, AreaQuestion);
-    DrawRectangleFigure(hps, s.Width, s.Length, s.Rotation, unit.Abbreviation);
-    static constexpr PCSZ explanation[] = {"The area of a RECTANGLE is calculated by L x W,",
-                                           "where L is the length and W is the width."};
+    DrawMeasurementQuestion(hps, WinNlsText("Area", AreaQuestion));
+    DrawRectangleFigure(hps, s.Width, s.Length, s.Rotation, UnitAbbreviation(unit));
+    static constexpr PCSZ explanation[] = {NLS_TEXT("Area", "The area of a RECTANGLE is calculated by L x W,"),
+                                           NLS_TEXT("Area", "where L is the length and W is the width.")};
     ShowArea(hps, AnswerValue.whole, unit, explanation, 2);
     return 0;
 }
@@ -59,10 +70,10 @@ LONG DrawAreaSquare(HPS hps)
     }
     const UnitEntry& unit = LengthUnit(s.Unit);
     AnswerValue.whole = s.Side * s.Side;
-    DrawMeasurementQuestion(hps, AreaQuestion);
-    DrawSquareFigure(hps, s.Side, s.Rotation, unit.Abbreviation, CharHeight, 2 * CharHeight - 10);
-    static constexpr PCSZ explanation[] = {"The area of a SQUARE is calculated by L x L,",
-                                           "where L is the length of any side."};
+    DrawMeasurementQuestion(hps, WinNlsText("Area", AreaQuestion));
+    DrawSquareFigure(hps, s.Side, s.Rotation, UnitAbbreviation(unit), CharHeight, 2 * CharHeight - 10);
+    static constexpr PCSZ explanation[] = {NLS_TEXT("Area", "The area of a SQUARE is calculated by L x L,"),
+                                           NLS_TEXT("Area", "where L is the length of any side.")};
     ShowArea(hps, AnswerValue.whole, unit, explanation, 2);
     return 0;
 }
@@ -80,31 +91,36 @@ LONG DrawAreaCircle(HPS hps)
     AnswerReal = static_cast<double>(s.Radius) * s.Radius * 3.14;
 
     CHAR text[96];
+    CHAR pi[16];
+    FormatDecimal(pi, sizeof(pi), "%.2f", 3.14);
     const LONG lift = s.Given == 0 ? ThirdLineLift(hps) : 0;
-    DrawMeasurementQuestion(hps, AreaQuestion, lift);
+    DrawMeasurementQuestion(hps, WinNlsText("Area", AreaQuestion), lift);
     if (s.Given == 0)
-        std::snprintf(text, sizeof(text), "The diameter is %d%s, use π = 3.14", 2 * s.Radius, unit.Abbreviation);
+        std::snprintf(text, sizeof(text), WinNlsText("Area", "The diameter is %d%s, use π = %s"), 2 * s.Radius,
+                      UnitAbbreviation(unit), pi);
     else
-        std::snprintf(text, sizeof(text), "The Radius is %d%s, use π = 3.14", s.Radius, unit.Abbreviation);
+        std::snprintf(text, sizeof(text), WinNlsText("Area", "The Radius is %d%s, use π = %s"), s.Radius,
+                      UnitAbbreviation(unit), pi);
     DrawCircleFigure(hps, s.Given, s.Radius, s.Rotation, text);
 
     CHAR shown[32];
     std::snprintf(shown, sizeof(shown), "%.2f", AnswerReal);
     ExpectedAnswer = DecimalAnswer(shown, AnswerUnitOf(unit, 2), false);
-    std::snprintf(text, sizeof(text), "%.2f%s²", AnswerReal, unit.Abbreviation);
+    CHAR amount[32];
+    FormatDecimal(amount, sizeof(amount), "%.2f", AnswerReal);
+    std::snprintf(text, sizeof(text), "%s%s²", amount, UnitAbbreviation(unit));
     ShowTeacherLine(text);
     if (!ShowAnswer)
         return 0;
-    std::snprintf(text, sizeof(text), "%.2f%s² or %.2f square %ss", AnswerReal, unit.Abbreviation, AnswerReal,
-                  unit.Name);
-    static constexpr PCSZ explanation[] = {"The radius is equal to 1/2 of the diameter.",
-                                           "The area of a CIRCLE is calculated by r x r x π or πr²,",
-                                           "where r is the radius of the circle."};
+    ShowSquareAmount(text, sizeof(text), amount, unit);
+    static constexpr PCSZ explanation[] = {NLS_TEXT("Area", "The radius is equal to 1/2 of the diameter."),
+                                           NLS_TEXT("Area", "The area of a CIRCLE is calculated by r x r x π or πr²,"),
+                                           NLS_TEXT("Area", "where r is the radius of the circle.")};
     // A given radius needs no halving, so its explanation starts one line on.
     if (s.Given == 0)
-        DrawMeasurementAnswer(hps, text, explanation, 3, lift);
+        DrawMeasurementAnswer(hps, text, "Area", explanation, 3, lift);
     else
-        DrawMeasurementAnswer(hps, text, explanation + 1, 2);
+        DrawMeasurementAnswer(hps, text, "Area", explanation + 1, 2);
     return 0;
 }
 
@@ -123,17 +139,17 @@ LONG DrawAreaTriangle(HPS hps)
     // high as its label says, so the line and its label agree.
     const LONG height = s.Height % 2 != 0 ? s.Height + 1 : s.Height;
     const TriangleCorners t = TriangleAboutCentre(s.LeftRun, s.RightRun, height);
-    DrawMeasurementQuestion(hps, AreaQuestion);
+    DrawMeasurementQuestion(hps, WinNlsText("Area", AreaQuestion));
     const POINTL outline[] = {t.Left, t.Apex, t.Right};
     DrawOutline(hps, outline, 3);
     DrawHeightLine(hps, t.Foot, t.Apex);
 
     const LONG base = TruncatedLength(t.Left, t.Right);
-    DrawBaseLabel(hps, t.Left, t.Right, base, unit.Abbreviation);
-    DrawHeightLabel(hps, t.Foot, t.Apex, t.Right, TruncatedLength(t.Foot, t.Apex), unit.Abbreviation);
+    DrawBaseLabel(hps, t.Left, t.Right, base, UnitAbbreviation(unit));
+    DrawHeightLabel(hps, t.Foot, t.Apex, t.Right, TruncatedLength(t.Foot, t.Apex), UnitAbbreviation(unit));
 
-    static constexpr PCSZ explanation[] = {"The area of a Triangle is calculated by (b * h) / 2",
-                                           "where b is the length of the base and h is the height."};
+    static constexpr PCSZ explanation[] = {NLS_TEXT("Area", "The area of a Triangle is calculated by (b * h) / 2"),
+                                           NLS_TEXT("Area", "where b is the length of the base and h is the height.")};
     ShowArea(hps, base * height / 2, unit, explanation, 2);
     return 0;
 }
@@ -150,18 +166,18 @@ LONG DrawAreaParallelogram(HPS hps)
     }
     const UnitEntry& unit = LengthUnit(s.Unit);
     const ParallelogramCorners p = ParallelogramAboutCentre(s.Slant, s.BaseRun, s.Height);
-    DrawMeasurementQuestion(hps, AreaQuestion);
+    DrawMeasurementQuestion(hps, WinNlsText("Area", AreaQuestion));
     const POINTL outline[] = {p.P1, p.P2, p.P3, p.P4};
     DrawOutline(hps, outline, 4);
     DrawHeightLine(hps, p.Foot, p.P2);
 
     const LONG base = TruncatedLength(p.P1, p.P4);
-    DrawBaseLabel(hps, p.P1, p.P4, base, unit.Abbreviation);
+    DrawBaseLabel(hps, p.P1, p.P4, base, UnitAbbreviation(unit));
     const LONG height = TruncatedLength(p.Foot, p.P2);
-    DrawHeightLabel(hps, p.Foot, p.P2, height, unit.Abbreviation);
+    DrawHeightLabel(hps, p.Foot, p.P2, height, UnitAbbreviation(unit));
 
-    static constexpr PCSZ explanation[] = {"The area of a Parallelogram is calculated by b * h",
-                                           "where b is the length of the base and h is the height."};
+    static constexpr PCSZ explanation[] = {NLS_TEXT("Area", "The area of a Parallelogram is calculated by b * h"),
+                                           NLS_TEXT("Area", "where b is the length of the base and h is the height.")};
     ShowArea(hps, base * height, unit, explanation, 2);
     return 0;
 }

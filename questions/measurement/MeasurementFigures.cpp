@@ -50,13 +50,13 @@ void DrawMeasurementQuestion(HPS hps, PCSZ question, LONG lift)
     DrawTextAt(hps, 100, 4 * CharHeight + lift, question);
 }
 
-void DrawMeasurementAnswer(HPS hps, PCSZ answer, const PCSZ* explanation, LONG lines, LONG lift)
+void DrawMeasurementAnswer(HPS hps, PCSZ answer, PCSZ context, const PCSZ* explanation, LONG lines, LONG lift)
 {
     GpiSetColor(hps, CLR_RED);
     DrawTextAt(hps, 100, 3 * CharHeight + lift, answer);
     GpiSetColor(hps, CLR_BLUE);
     for (LONG i = 0; i < lines; i++)
-        DrawTextAt(hps, 100, (2 - i) * CharHeight + lift, explanation[i]);
+        DrawTextAt(hps, 100, (2 - i) * CharHeight + lift, WinNlsText(context, explanation[i]));
 }
 
 LONG ThirdLineLift(HPS hps)
@@ -133,7 +133,8 @@ void DrawRectangleFigure(HPS hps, LONG width, LONG length, LONG rotation, PCSZ a
         DrawLength(hps, c.x + width + 2 * cw - 10, c.y, "%d%s", length, ab);
     });
     CHAR words[96];
-    std::snprintf(words, sizeof(words), "a rectangle %d%s long and %d%s wide", length, ab, width, ab);
+    std::snprintf(words, sizeof(words), WinNlsText("Figures", "a rectangle %d%s long and %d%s wide"), length, ab, width,
+                  ab);
     DescribeFigure(hps, words);
 }
 
@@ -145,7 +146,7 @@ void DrawSquareFigure(HPS hps, LONG side, LONG rotation, PCSZ ab, LONG lineGap, 
         DrawHorizontalDimension(hps, c.x - side, c.x + side, c.y - side - lineGap);
         DrawDimensionLabel(hps, c.x, c.y - side - labelGap, c.y - side - lineGap, side, ab);
     });
-    DescribeLength(hps, "a square with sides of %d%s", side, ab);
+    DescribeLength(hps, WinNlsText("Figures", "a square with sides of %d%s"), side, ab);
 }
 
 void DrawCircleFigure(HPS hps, LONG given, LONG radius, LONG rotation, PCSZ dataLine)
@@ -160,8 +161,8 @@ void DrawCircleFigure(HPS hps, LONG given, LONG radius, LONG rotation, PCSZ data
     });
     GpiSetColor(hps, CLR_BLACK);
     DrawTextEnding(hps, c.x, c.y - radius - CharHeight, dataLine);
-    DescribeFigure(hps, given == 0 ? "a circle with a line across it through its centre" :
-                                     "a circle with a line from its centre to its edge");
+    DescribeFigure(hps, given == 0 ? WinNlsText("Figures", "a circle with a line across it through its centre")
+                                   : WinNlsText("Figures", "a circle with a line from its centre to its edge"));
 }
 
 TriangleCorners TriangleAboutCentre(LONG leftRun, LONG rightRun, LONG height)
@@ -183,7 +184,7 @@ void DrawOutline(HPS hps, const POINTL* corners, LONG count)
     for (LONG i = 1; i < count; i++)
         GpiLine(hps, &corners[i]);
     GpiLine(hps, &corners[0]);
-    DescribeFigure(hps, count == 3 ? "a triangle" : "a parallelogram");
+    DescribeFigure(hps, count == 3 ? WinNlsText("Figures", "a triangle") : WinNlsText("Figures", "a parallelogram"));
 }
 
 void DrawHeightLine(HPS hps, POINTL foot, POINTL top)
@@ -198,14 +199,14 @@ void DrawBaseLabel(HPS hps, POINTL left, POINTL right, LONG length, PCSZ ab)
 {
     GpiSetColor(hps, CLR_BLACK);
     DrawLength(hps, (left.x + right.x) / 2, left.y - CharHeight, "%d%s", length, ab);
-    DescribeLength(hps, "the base %d%s", length, ab);
+    DescribeLength(hps, WinNlsText("Figures", "the base %d%s"), length, ab);
 }
 
 void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, LONG height, PCSZ ab)
 {
     GpiSetColor(hps, CLR_BLACK);
     DrawLength(hps, foot.x, (foot.y + top.y) / 2 - CharHeight, " %d%s", height, ab);
-    DescribeLength(hps, "the height %d%s", height, ab);
+    DescribeLength(hps, WinNlsText("Figures", "the height %d%s"), height, ab);
 }
 
 void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, POINTL right, LONG height, PCSZ ab)
@@ -227,7 +228,7 @@ void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, POINTL right, LONG height
     }
     GpiSetColor(hps, CLR_BLACK);
     DrawTextAt(hps, foot.x, baseline, text);
-    DescribeLength(hps, "the height %d%s", height, ab);
+    DescribeLength(hps, WinNlsText("Figures", "the height %d%s"), height, ab);
 }
 
 // Where the side from a to b crosses the height y; a's x for a level side.
@@ -256,7 +257,7 @@ void DrawSideLabelEnding(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
     const double nearest = std::min(SideXAt(a, b, y - TextDescent(hps)), SideXAt(a, b, y + TextAscent(hps)));
     GpiSetColor(hps, CLR_BLACK);
     DrawTextEnding(hps, static_cast<LONG>(std::floor(nearest)) - SideLabelGap, y, text);
-    DescribeLength(hps, "a side %d%s", length, ab);
+    DescribeLength(hps, WinNlsText("Figures", "a side %d%s"), length, ab);
 }
 
 void DrawSideLabelStarting(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
@@ -265,7 +266,7 @@ void DrawSideLabelStarting(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
     const double nearest = std::max(SideXAt(a, b, y - TextDescent(hps)), SideXAt(a, b, y + TextAscent(hps)));
     GpiSetColor(hps, CLR_BLACK);
     DrawLength(hps, static_cast<LONG>(std::ceil(nearest)) + SideLabelGap, y, "%d%s", length, ab);
-    DescribeLength(hps, "a side %d%s", length, ab);
+    DescribeLength(hps, WinNlsText("Figures", "a side %d%s"), length, ab);
 }
 
 // The width is redrawn until it differs enough from the length; the draws

@@ -22,9 +22,10 @@ void DrawVerticalDimension(HPS hps, LONG y1, LONG y2, LONG x);
 
 // The question in black at (100, 4 x CharHeight); the answer in red at
 // (100, 3 x CharHeight) and the explanation lines in blue below it, one
-// CharHeight apart.
+// CharHeight apart, looked up in the drawer's context. The figures' own
+// words are in the context "Figures"; `ab` is the unit as shown.
 void DrawMeasurementQuestion(HPS hps, PCSZ question, LONG lift = 0);
-void DrawMeasurementAnswer(HPS hps, PCSZ answer, const PCSZ* explanation, LONG lines, LONG lift = 0);
+void DrawMeasurementAnswer(HPS hps, PCSZ answer, PCSZ context, const PCSZ* explanation, LONG lines, LONG lift = 0);
 // A third explanation line stands on the window's bottom edge; rows raised by
 // this much keep its descenders inside the window.
 LONG ThirdLineLift(HPS hps);

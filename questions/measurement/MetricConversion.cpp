@@ -75,30 +75,40 @@ static LONG DrawMetricConversion(HPS hps, MetricRecord& state, const UnitEntry* 
     FormatPlain(MetricAmount, amount, sizeof(amount));
     FormatPlain(AnswerReal, answer, sizeof(answer));
     ExpectedAnswer = DecimalAnswer(answer, AnswerUnitOf(to, 1), false);
+    UseLanguageDecimal(amount);
+    UseLanguageDecimal(answer);
+    const PCSZ fromAb = UnitAbbreviation(from);
+    const PCSZ toAb = UnitAbbreviation(to);
 
     const LONG cy = FigureCentre().y;
     const POINTL start = {15, cy};
     GpiSetColor(hps, CLR_BLACK);
     GpiMove(hps, &start);
 
-    std::snprintf(text, sizeof(text), "%s%s", answer, to.Abbreviation);
+    std::snprintf(text, sizeof(text), "%s%s", answer, toAb);
     ShowTeacherLine(text);
 
     if (!ShowAnswer) {
-        std::snprintf(text, sizeof(text), "%s%s = ?%s", amount, from.Abbreviation, to.Abbreviation);
+        std::snprintf(text, sizeof(text), "%s%s = ?%s", amount, fromAb, toAb);
         DrawTextAt(hps, start.x, cy, text);
         return 0;
     }
-    std::snprintf(text, sizeof(text), "%s%s = ", amount, from.Abbreviation);
+    std::snprintf(text, sizeof(text), "%s%s = ", amount, fromAb);
     DrawTextAt(hps, start.x, cy, text);
     GpiSetColor(hps, CLR_RED);
-    std::snprintf(text, sizeof(text), "%s%s", answer, to.Abbreviation);
+    std::snprintf(text, sizeof(text), "%s%s", answer, toAb);
     DrawTextAfter(hps, cy, text);
 
     // The line relates the base unit to whichever of the pair is not the base.
     const UnitEntry& other = state.ToUnit == BaseUnit ? from : to;
     GpiSetColor(hps, CLR_BLUE);
-    std::snprintf(text, sizeof(text), "%g%s = %g%s", 1.0, units[BaseUnit].Name, 1 / other.Factor, other.Name);
+    CHAR one[16];
+    CHAR factor[32];
+    FormatDecimal(one, sizeof(one), "%g", 1.0);
+    FormatDecimal(factor, sizeof(factor), "%g", 1 / other.Factor);
+    //: One base unit in the other unit, as in "1meter = 100centimeter": the amounts, then the unit names.
+    std::snprintf(text, sizeof(text), WinNlsText("MetricConversion", "%s%s = %s%s"), one,
+                  WinNlsText("Units", units[BaseUnit].Name), factor, WinNlsText("Units", other.Name));
     DrawTextAt(hps, start.x, cy - CharHeight, text);
     return 0;
 }

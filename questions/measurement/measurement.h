@@ -3,13 +3,16 @@
 // records tests may set.
 
 #include "answers/answers.h"
+#include "platform/pmnls.h"
 #include "platform/pmtypes.h"
 
-// One unit of a metric table: abbreviation and name zero-padded.
+// One unit of a metric table, its texts in English.
 struct UnitEntry {
-    CHAR Abbreviation[4];
-    CHAR Name[16];
+    PCSZ Abbreviation;
+    PCSZ Name;
     double Factor;  // the size of the unit in base units
+    PCSZ Plural;
+    PCSZ SquareAmount;  // "%s square meters" for an amount; null for a unit never squared
 };
 
 // Every table runs from the largest unit to the smallest, seven entries with
@@ -21,8 +24,11 @@ extern const UnitEntry LengthUnits[UnitCount];
 extern const UnitEntry MassUnits[UnitCount];
 extern const UnitEntry VolumeUnits[UnitCount];
 
-// A unit of the tables as an answer names it: power 2 for an area, else 1.
+// A unit of the tables as an answer names it, in the language in use: power
+// 2 for an area, else 1.
 AnswerUnit AnswerUnitOf(const UnitEntry& unit, int8_t power);
+// The unit's abbreviation as the language in use writes it after a number.
+PCSZ UnitAbbreviation(const UnitEntry& unit);
 
 LONG DrawMetricLength(HPS hps);
 LONG DrawMetricVolume(HPS hps);

@@ -250,25 +250,29 @@ LONG DrawFactorQuestion(HPS hps)
     NumberList list = {};
     CHAR text[512];
     int64_t answer = 0;
-    PCSZ answerName = "";
+    PCSZ answerLine = "";
     switch (CurrentKind) {
     case 401:
         DivisorList(q.FactorNumberA, list);
-        std::snprintf(text, sizeof(text), "List all the factors of %d", q.FactorNumberA);
+        std::snprintf(text, sizeof(text), WinNlsText("Factors", "List all the factors of %d"), q.FactorNumberA);
         break;
     case 402:
         answer = CommonFactor(q.FactorNumberA, q.FactorNumberB);
-        answerName = "GCF";
-        std::snprintf(text, sizeof(text), "What is the GCF of %d and %d", q.FactorNumberA, q.FactorNumberB);
+        //: GCF: the greatest common factor; use your schools' name or letters for it.
+        answerLine = WinNlsText("Factors", "The GCF is %lld");
+        std::snprintf(text, sizeof(text), WinNlsText("Factors", "What is the GCF of %d and %d"), q.FactorNumberA,
+                      q.FactorNumberB);
         break;
     case 403:
         answer = CommonMultiple(q.FactorNumberA, q.FactorNumberB);
-        answerName = "LCM";
-        std::snprintf(text, sizeof(text), "What is the LCM of %d and %d", q.FactorNumberA, q.FactorNumberB);
+        //: LCM: the least common multiple; use your schools' name or letters for it.
+        answerLine = WinNlsText("Factors", "The LCM is %lld");
+        std::snprintf(text, sizeof(text), WinNlsText("Factors", "What is the LCM of %d and %d"), q.FactorNumberA,
+                      q.FactorNumberB);
         break;
     case 404:
         PrimeFactorList(q.FactorNumberA, list);
-        std::snprintf(text, sizeof(text), "List the prime factors of %d", q.FactorNumberA);
+        std::snprintf(text, sizeof(text), WinNlsText("Factors", "List the prime factors of %d"), q.FactorNumberA);
         break;
     default:
         return 0;
@@ -296,7 +300,7 @@ LONG DrawFactorQuestion(HPS hps)
         if (listed) {
             DrawList(hps, listX, y, listRight, list);
         } else {
-            std::snprintf(text, sizeof(text), "The %s is %lld", answerName, static_cast<long long>(answer));
+            std::snprintf(text, sizeof(text), answerLine, static_cast<long long>(answer));
             DrawBrokenLine(hps, QuestionX, y, PaintRect.xRight - QuestionX, text);
         }
     }

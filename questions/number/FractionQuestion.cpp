@@ -49,7 +49,7 @@ struct OperatorText {
 };
 
 const OperatorText OperatorTexts[] = {
-    {501, "+"}, {503, "÷"}, {507, "x"}, {509, "of"}, {510, "-"},
+    {501, "+"}, {503, "÷"}, {507, "x"}, {509, NLS_TEXT("Fractions", "of")}, {510, "-"},
 };
 
 // Kind 512 offers the three symbols always in this order.
@@ -232,7 +232,7 @@ PCSZ OperatorFor(SHORT kind, const FractionQuestionRecord& q)
     }
     for (const OperatorText& entry : OperatorTexts) {
         if (entry.kind == kind) {
-            return entry.text;
+            return WinNlsText("Fractions", entry.text);
         }
     }
     return "";
@@ -245,16 +245,17 @@ void SayComparison(HPS hps, const FractionQuestionRecord& q)
     const Fraction& x = q.FirstFraction;
     const Fraction& y = q.SecondFraction;
     CHAR words[160];
-    std::snprintf(words, sizeof(words), "Which sign goes between %d over %d and %d over %d?",
+    std::snprintf(words, sizeof(words), WinNlsText("Fractions", "Which sign goes between %d over %d and %d over %d?"),
                   static_cast<int>(x.numerator), static_cast<int>(x.denominator), static_cast<int>(y.numerator),
                   static_cast<int>(y.denominator));
     SayQuestion(hps, words);
     if (!ShowAnswer)
         return;
     const char symbol = q.CompareSymbol[0];
-    std::snprintf(words, sizeof(words), "%d over %d %s %d over %d", static_cast<int>(x.numerator),
-                  static_cast<int>(x.denominator),
-                  symbol == '>' ? "is greater than" : symbol == '<' ? "is less than" : "equals",
+    const PCSZ sentence = symbol == '>'   ? WinNlsText("Fractions", "%d over %d is greater than %d over %d")
+                          : symbol == '<' ? WinNlsText("Fractions", "%d over %d is less than %d over %d")
+                                          : WinNlsText("Fractions", "%d over %d equals %d over %d");
+    std::snprintf(words, sizeof(words), sentence, static_cast<int>(x.numerator), static_cast<int>(x.denominator),
                   static_cast<int>(y.numerator), static_cast<int>(y.denominator));
     SayAnswer(hps, words);
 }

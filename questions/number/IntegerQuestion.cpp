@@ -106,8 +106,10 @@ static void GenerateDivision()
     SetAnswer(quotient);
     AnswerValue.numerator = static_cast<LONG>(remainder);
     AnswerValue.denominator = b;
-    std::snprintf(IntegerQuestionState.TeacherText, sizeof(IntegerQuestionState.TeacherText), "%lld R%lld",
-                  static_cast<long long>(quotient), static_cast<long long>(remainder));
+    //: The quotient and the remainder (R) of a division; the answer box reads "R".
+    std::snprintf(IntegerQuestionState.TeacherText, sizeof(IntegerQuestionState.TeacherText),
+                  WinNlsText("Integers", "%lld R%lld"), static_cast<long long>(quotient),
+                  static_cast<long long>(remainder));
     ExpectedAnswer = RemainderAnswer(quotient, remainder, b);
 }
 
@@ -174,7 +176,9 @@ static void DrawPartialProducts(HPS hps, LONG cx, LONG ruleY, LONG ch)
         if (digit != 0) {
             y -= ch;
             left = DrawNumberEnding(hps, cx, y, digit * place * a);
-            AppendWords(words, sizeof(words), "%s%lld times %lld is %lld", drawn ? "; " : "",
+            if (drawn)
+                AppendWords(words, sizeof(words), "; ");
+            AppendWords(words, sizeof(words), WinNlsText("Integers", "%lld times %lld is %lld"),
                         static_cast<long long>(a), static_cast<long long>(digit * place),
                         static_cast<long long>(digit * place * a));
             drawn++;
@@ -187,7 +191,8 @@ static void DrawPartialProducts(HPS hps, LONG cx, LONG ruleY, LONG ch)
     const LONG secondRuleY = y - ch / 4;
     StrokeRule(hps, left, cx, secondRuleY);
     DrawTextEnding(hps, cx, secondRuleY - ch, IntegerQuestionState.AnswerText);
-    AppendWords(words, sizeof(words), "; total %s", IntegerQuestionState.AnswerText);
+    AppendWords(words, sizeof(words), "; ");
+    AppendWords(words, sizeof(words), WinNlsText("Integers", "total %s"), IntegerQuestionState.AnswerText);
     SayAnswer(hps, words);
 }
 
@@ -246,12 +251,19 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     // The same working as steps in words: "8 goes into 9 once, 1 times 8 is
     // 8, 9 minus 8 is 1, bring down 7: 17".
     CHAR words[512] = "";
+    // Each step is a whole clause; the steps are parted by commas.
     const auto say = [&](int64_t into, LONG digit) {
-        static constexpr PCSZ Times[] = {"0 times", "once", "twice"};
-        CHAR times[16];
-        std::snprintf(times, sizeof(times), "%d times", digit);
-        AppendWords(words, sizeof(words), "%s%lld goes into %lld %s", words[0] ? ", " : "", static_cast<long long>(b),
-                    static_cast<long long>(into), digit < 3 ? Times[digit] : times);
+        static constexpr PCSZ Goes[] = {NLS_TEXT("Integers", "%lld goes into %lld 0 times"),
+                                        NLS_TEXT("Integers", "%lld goes into %lld once"),
+                                        NLS_TEXT("Integers", "%lld goes into %lld twice")};
+        if (words[0])
+            AppendWords(words, sizeof(words), ", ");
+        if (digit < 3)
+            AppendWords(words, sizeof(words), WinNlsText("Integers", Goes[digit]), static_cast<long long>(b),
+                        static_cast<long long>(into));
+        else
+            AppendWords(words, sizeof(words), WinNlsPlural("Integers", "%lld goes into %lld %n times", nullptr, digit),
+                        static_cast<long long>(b), static_cast<long long>(into));
     };
     LONG y = cy;
     for (LONG i = 0; i < lq; i++) {
@@ -264,9 +276,11 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
             const LONG left = DrawNumberEnding(hps, cx - k * cw, y, digit * b);
             StrokeRule(hps, left, cx - k * cw, y - ruleDrop);
             say(partial, digit);
-            AppendWords(words, sizeof(words), ", %d times %lld is %lld, %lld minus %lld is %lld", digit,
-                        static_cast<long long>(b), static_cast<long long>(digit * b), static_cast<long long>(partial),
-                        static_cast<long long>(digit * b), static_cast<long long>(partial - digit * b));
+            AppendWords(words, sizeof(words), ", ");
+            AppendWords(words, sizeof(words), WinNlsText("Integers", "%d times %lld is %lld, %lld minus %lld is %lld"),
+                        digit, static_cast<long long>(b), static_cast<long long>(digit * b),
+                        static_cast<long long>(partial), static_cast<long long>(digit * b),
+                        static_cast<long long>(partial - digit * b));
             partial -= digit * b;
             CHAR text[32];
             y -= ch;
@@ -284,8 +298,11 @@ static void DrawDivisionWorking(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
             say(partial, 0);
             partial = partial * 10 + (dividend[next] - '0');
         }
-        if (hasNext)
-            AppendWords(words, sizeof(words), ", bring down %c: %lld", dividend[next], static_cast<long long>(partial));
+        if (hasNext) {
+            AppendWords(words, sizeof(words), ", ");
+            AppendWords(words, sizeof(words), WinNlsText("Integers", "bring down %c: %lld"), dividend[next],
+                        static_cast<long long>(partial));
+        }
     }
     SayExplanation(hps, words);
 }
@@ -326,7 +343,7 @@ static void DrawDivision(HPS hps, LONG cx, LONG cy, LONG cw, LONG ch)
     }
     if (AnswerValue.numerator != 0) {
         GpiSetColor(hps, CLR_RED);
-        std::snprintf(text, sizeof(text), "R%d", AnswerValue.numerator);
+        std::snprintf(text, sizeof(text), WinNlsText("Integers", "R%d"), AnswerValue.numerator);
         DrawTextAt(hps, cx, cy + ch, text);
     }
 }

@@ -10,7 +10,7 @@ PercentQuestionRecord PercentQuestionState;
 
 namespace {
 
-constexpr AnswerUnit PercentUnit = {"%", "percent", 1};
+constexpr AnswerUnit PercentUnit = {"%", NLS_TEXT("Percent", "percent"), 1, NLS_TEXT("Percent", "percent")};
 
 // The whole percent of num / den is rounded unless den divides 100 x num.
 bool RoundedPercent(LONG num, LONG den)
@@ -94,30 +94,36 @@ LONG DrawPercentQuestion(HPS hps)
     case 1001:
         std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, 100));
         ShowTeacherLine(answer);
-        ExpectedAnswer = DecimalAnswer(answer, PercentUnit, false);
-        std::snprintf(text, sizeof(text), ShowAnswer ? "%.2f = " : "%.2f = ?%%", p / 100.0);
+        ExpectedAnswer = DecimalAnswer(answer, LookedUpUnit("Percent", PercentUnit), false);
+        CHAR decimal[32];
+        FormatDecimal(decimal, sizeof(decimal), "%.2f", p / 100.0);
+        std::snprintf(text, sizeof(text), ShowAnswer ? "%s = " : "%s = ?%%", decimal);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1002:
         std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, b));
         ShowTeacherLine(answer);
-        ExpectedAnswer = DecimalAnswer(answer, PercentUnit, RoundedPercent(p, b));
+        ExpectedAnswer = DecimalAnswer(answer, LookedUpUnit("Percent", PercentUnit), RoundedPercent(p, b));
         DrawFraction({0, p, b}, hps, &at);
         at = {at.x + CharWidth / 2, cy + CharHeight / 2};
-        DrawTextAt(hps, at.x, at.y, ShowAnswer ? " = " : " = what whole %?");
+        DrawTextAt(hps, at.x, at.y, ShowAnswer ? " = " : WinNlsText("Percent", " = what whole %?"));
         break;
     case 1003:
         std::snprintf(answer, sizeof(answer), "%.2f", p * static_cast<double>(b) / 100.0);
-        ShowTeacherLine(answer);
         ExpectedAnswer = DecimalAnswer(answer, NoUnit, false);
-        std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% of %d = " : "%d%% of %d = ?", p, b);
+        UseLanguageDecimal(answer);
+        ShowTeacherLine(answer);
+        std::snprintf(text, sizeof(text),
+                      ShowAnswer ? WinNlsText("Percent", "%d%% of %d = ") : WinNlsText("Percent", "%d%% of %d = ?"), p,
+                      b);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1004:
         std::snprintf(answer, sizeof(answer), "%.2f", p / 100.0);
-        ShowTeacherLine(answer);
         ExpectedAnswer = DecimalAnswer(answer, NoUnit, false);
-        std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% = " : "%d%% = what decimal?", p);
+        UseLanguageDecimal(answer);
+        ShowTeacherLine(answer);
+        std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% = " : WinNlsText("Percent", "%d%% = what decimal?"), p);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1005: {
@@ -126,7 +132,7 @@ LONG DrawPercentQuestion(HPS hps)
         std::snprintf(answer, sizeof(answer), " %d/%d", lowest.numerator, lowest.denominator);
         ShowTeacherLine(answer);
         ExpectedAnswer = FractionAnswer(0, lowest.numerator, lowest.denominator);
-        std::snprintf(text, sizeof(text), ShowAnswer ? " %d%% = " : " %d%% = what fraction?", p);
+        std::snprintf(text, sizeof(text), ShowAnswer ? " %d%% = " : WinNlsText("Percent", " %d%% = what fraction?"), p);
         DrawTextAt(hps, at.x, at.y, text);
         if (ShowAnswer) {
             GpiQueryCurrentPosition(hps, &at);

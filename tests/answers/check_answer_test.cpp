@@ -28,9 +28,9 @@ void CheckRows(const ExpectedAnswerRecord& expected, const std::vector<Row>& row
     }
 }
 
-constexpr AnswerUnit SquareKilometres = {"km", "kilometer", 2};
-constexpr AnswerUnit Decametres = {"dam", "decameter", 1};
-constexpr AnswerUnit Percent = {"%", "percent", 1};
+constexpr AnswerUnit SquareKilometres = {"km", "kilometer", 2, ""};
+constexpr AnswerUnit Decametres = {"dam", "decameter", 1, ""};
+constexpr AnswerUnit Percent = {"%", "percent", 1, ""};
 
 TEST(CheckFraction, MixedNumberInLowestTerms)
 {
@@ -109,7 +109,7 @@ TEST(CheckNumber, WholeNumbersWithAndWithoutUnits)
         {"empty", "", VerdictUnreadable},
         {"letters", "abc", VerdictUnreadable},
     });
-    const ExpectedAnswerRecord months = WholeAnswer(12, {"", "month", 1});
+    const ExpectedAnswerRecord months = WholeAnswer(12, {"", "month", 1, ""});
     CheckRows(months, {
         {"plural", "12 months", VerdictRight},
         {"bare", "12", VerdictRight},
@@ -150,21 +150,22 @@ TEST(CheckNumber, DecimalsWithPointOrComma)
         {"ten times", "3.421", VerdictWrong},
         {"two points", "0.34.21", VerdictWrong},
     });
-    CheckRows(DecimalAnswer("32767", {"m", "meter", 1}, false), {
-        {"thousands comma", "32,767 m", VerdictRight},
-        {"plain", "32767", VerdictRight},
-        {"metres", "32767 metres", VerdictRight},
-    });
-    CheckRows(DecimalAnswer("32.767", {"m", "meter", 1}, false), {
-        {"decimal comma", "32,767 m", VerdictRight},
-        {"thousands", "32767", VerdictWrong},
-    });
-    CheckRows(DecimalAnswer("9498.50", {"hm", "hectometer", 2}, false), {
-        {"shown", "9498.50 hm\xC2\xB2", VerdictRight},
-        {"short", "9498.5", VerdictRight},
-        {"thousands and point", "9,498.50", VerdictRight},
-        {"rounded", "9499", VerdictWrong},
-    });
+    CheckRows(DecimalAnswer("32767", {"m", "meter", 1, ""}, false), {
+                                                                        {"thousands comma", "32,767 m", VerdictRight},
+                                                                        {"plain", "32767", VerdictRight},
+                                                                        {"metres", "32767 metres", VerdictRight},
+                                                                    });
+    CheckRows(DecimalAnswer("32.767", {"m", "meter", 1, ""}, false), {
+                                                                         {"decimal comma", "32,767 m", VerdictRight},
+                                                                         {"thousands", "32767", VerdictWrong},
+                                                                     });
+    CheckRows(DecimalAnswer("9498.50", {"hm", "hectometer", 2, ""}, false),
+              {
+                  {"shown", "9498.50 hm\xC2\xB2", VerdictRight},
+                  {"short", "9498.5", VerdictRight},
+                  {"thousands and point", "9,498.50", VerdictRight},
+                  {"rounded", "9499", VerdictWrong},
+              });
     CheckRows(DecimalAnswer("29.40", NoUnit, false), {
         {"shown", "29.40", VerdictRight},
         {"short", "29.4", VerdictRight},
@@ -343,8 +344,8 @@ TEST(FormatExpectedAnswer, AsAChildWouldTypeIt)
     const char* letters[] = {"A", "B"};
     const Case cases[] = {
         {"area", WholeAnswer(4480, SquareKilometres), "4480 km\xC2\xB2"},
-        {"months", WholeAnswer(12, {"", "month", 1}), "12 months"},
-        {"one month", WholeAnswer(1, {"", "month", 1}), "1 month"},
+        {"months", WholeAnswer(12, {"", "month", 1, ""}), "12 months"},
+        {"one month", WholeAnswer(1, {"", "month", 1, ""}), "1 month"},
         {"percent", DecimalAnswer("28", Percent, true), "28%"},
         {"conversion", DecimalAnswer("0.3421", Decametres, false), "0.3421 dam"},
         {"trailing zeros kept", DecimalAnswer("29.40", NoUnit, false), "29.40"},
