@@ -22,6 +22,10 @@ constexpr AnswerTextsRecord EnglishTexts = {
     "Right quotient: now give the remainder too.",
     "Right value: the remainder must be less than %lld.",
     "%lld R%lld",
+    "and",
+    "remainder|rem|r",
+    "sq|sq.|square",
+    "squared",
     '.',
 };
 
@@ -58,6 +62,10 @@ void SetAnswerTexts(const AnswerTextsRecord& texts)
     c.GiveTheRemainder = OrEnglish(texts.GiveTheRemainder, e.GiveTheRemainder);
     c.RemainderBelow = OrEnglish(texts.RemainderBelow, e.RemainderBelow);
     c.QuotientAndRemainder = OrEnglish(texts.QuotientAndRemainder, e.QuotientAndRemainder);
+    c.AndWords = OrEnglish(texts.AndWords, e.AndWords);
+    c.RemainderWords = OrEnglish(texts.RemainderWords, e.RemainderWords);
+    c.SquareWords = OrEnglish(texts.SquareWords, e.SquareWords);
+    c.SquaredWords = OrEnglish(texts.SquaredWords, e.SquaredWords);
     c.Decimal = texts.Decimal == ',' ? ',' : '.';
 }
 

@@ -58,7 +58,7 @@ Reading ReadFraction(std::string_view plain, TypedFraction* out)
             pos++;
             SkipSpaces(plain, &pos);
         } else {
-            SkipWord(plain, &pos, "and");
+            SkipAnyWord(plain, &pos, AnswerTexts().AndWords);
         }
         if (pos < plain.size()) {
             if (!ReadCount(plain, &pos, &out->numerator))

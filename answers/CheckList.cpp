@@ -20,7 +20,7 @@ bool ReadItems(std::string_view plain, std::vector<int64_t>* items)
             pos++;
             continue;
         }
-        if (SkipWord(plain, &pos, "and"))
+        if (SkipAnyWord(plain, &pos, AnswerTexts().AndWords))
             continue;
         int64_t item = 0;
         if (!ReadCount(plain, &pos, &item))

@@ -23,8 +23,8 @@ bool ReadSigned(std::string_view plain, size_t* pos, int64_t* value)
 
 }  // namespace
 
-// "12 R5", "12r5", "12 remainder 5", "12 rem 5"; a quotient alone where the
-// remainder is 0.
+// "12 R5", "12r5", "12 remainder 5", "12 rem 5" (the words of the language);
+// a quotient alone where the remainder is 0.
 AnswerCheck CheckRemainder(const ExpectedAnswerRecord& expected, std::string_view plain)
 {
     size_t pos = 0;
@@ -35,7 +35,7 @@ AnswerCheck CheckRemainder(const ExpectedAnswerRecord& expected, std::string_vie
     int64_t remainder = 0;
     bool hasRemainder = false;
     if (pos < plain.size()) {
-        if (!SkipWord(plain, &pos, "remainder") && !SkipWord(plain, &pos, "rem") && !SkipWord(plain, &pos, "r"))
+        if (!SkipAnyWord(plain, &pos, AnswerTexts().RemainderWords))
             return Verdict(VerdictUnreadable, AnswerTexts().UnreadableNumber);
         if (!ReadSigned(plain, &pos, &remainder))
             return Verdict(VerdictUnreadable, AnswerTexts().UnreadableNumber);

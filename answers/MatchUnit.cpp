@@ -63,13 +63,14 @@ UnitMatch MatchUnit(std::string_view rest, const AnswerUnit& unit)
         if (!abbreviation.empty()) {
             for (const char* form : {"^2", "2"})
                 accepted.push_back(abbreviation + form);
-            for (const char* form : {"sq", "sq.", "square"})
-                accepted.push_back(form + abbreviation);
+            for (const std::string& form : WordList(AnswerTexts().SquareWords))
+                accepted.push_back(WithoutSpaces(form) + abbreviation);
         }
         for (const std::string& name : names) {
-            for (const char* form : {"sq", "sq.", "square"})
-                accepted.push_back(form + name);
-            accepted.push_back(name + "squared");
+            for (const std::string& form : WordList(AnswerTexts().SquareWords))
+                accepted.push_back(WithoutSpaces(form) + name);
+            for (const std::string& form : WordList(AnswerTexts().SquaredWords))
+                accepted.push_back(name + WithoutSpaces(form));
             accepted.push_back(name + "^2");
         }
     } else if (unit.Power == 1) {

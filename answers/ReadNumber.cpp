@@ -1,4 +1,5 @@
 #include "answers/Reading.h"
+#include <algorithm>
 
 namespace {
 
@@ -148,4 +149,34 @@ bool SkipWord(std::string_view text, size_t* pos, std::string_view word)
     *pos = end;
     SkipSpaces(text, pos);
     return true;
+}
+
+std::vector<std::string> WordList(const char* words)
+{
+    std::vector<std::string> list;
+    std::string word;
+    for (const char* p = words ? words : "";; p++) {
+        if (*p == '|' || *p == '\0') {
+            std::string plain = PlainProgramText(word.c_str());
+            if (!plain.empty())
+                list.push_back(plain);
+            word.clear();
+            if (*p == '\0')
+                break;
+        } else {
+            word.push_back(*p);
+        }
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return list;
+}
+
+bool SkipAnyWord(std::string_view text, size_t* pos, const char* words)
+{
+    for (const std::string& word : WordList(words)) {
+        if (SkipWord(text, pos, word))
+            return true;
+    }
+    return false;
 }

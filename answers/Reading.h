@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "answers/answers.h"
 
@@ -46,6 +47,11 @@ bool ReadCount(std::string_view text, size_t* pos, int64_t* value);
 void SkipSpaces(std::string_view text, size_t* pos);
 // The word at *pos, if it is one of the given; moves past it and the spaces after it.
 bool SkipWord(std::string_view text, size_t* pos, std::string_view word);
+// SkipWord for any word of a list parted by "|" (a text of AnswerTexts),
+// the longest first, so "rem" is never read as "r".
+bool SkipAnyWord(std::string_view text, size_t* pos, const char* words);
+// The words of such a list, each in the plain form.
+std::vector<std::string> WordList(const char* words);
 
 enum class UnitMatch { Absent, Same, Other };
 // What the rest of the text, after the number, says of the unit.

@@ -121,6 +121,11 @@ struct AnswerTextsRecord {
     const char* GiveTheRemainder;      // "Right quotient: now give the remainder too."
     const char* RemainderBelow;        // "Right value: the remainder must be less than %lld."
     const char* QuotientAndRemainder;  // "%lld R%lld"
+    // Words the checker reads, each list parted by "|", in any case:
+    const char* AndWords;              // "and": between the numbers of a list, a whole and its fraction
+    const char* RemainderWords;        // "remainder|rem|r": between a quotient and its remainder
+    const char* SquareWords;           // "sq|sq.|square": before a unit, "square km"
+    const char* SquaredWords;          // "squared": after a unit, "km squared"
     // The decimal sign: with ',' a comma is always the decimal sign and a
     // point reads as one too; with '.' a comma may group thousands.
     char Decimal;

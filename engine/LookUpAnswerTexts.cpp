@@ -26,6 +26,19 @@ void LookUpAnswerTexts()
     texts.RemainderBelow = WinNlsText("Answers", "Right value: the remainder must be less than %lld.");
     //: A quotient and its remainder as the answer box shows and reads them: "12 R5".
     texts.QuotientAndRemainder = WinNlsText("Answers", "%lld R%lld");
+    //: The words a child may type between the numbers of a list, or between a
+    //: whole number and its fraction ("2 and 3/4"), parted by "|"; lower case.
+    texts.AndWords = WinNlsText("Answers", "and");
+    //: The words a child may type between a quotient and its remainder
+    //: ("12 R 5", "12 remainder 5"), parted by "|"; lower case.
+    texts.RemainderWords = WinNlsText("Answers", "remainder|rem|r");
+    //: The words that may stand before a unit to make it square ("square km"),
+    //: parted by "|"; lower case. A language that joins them ("Quadratmeter")
+    //: gives the joining part here.
+    texts.SquareWords = WinNlsText("Answers", "sq|sq.|square");
+    //: The words that may stand after a unit to make it square ("km squared",
+    //: "kilomètres carrés"), parted by "|"; lower case.
+    texts.SquaredWords = WinNlsText("Answers", "squared");
     COUNTRYINFO country = {};
     ULONG got = 0;
     DosQueryCtryInfo(sizeof(country), &country, &got);
