@@ -56,26 +56,33 @@ bool CreateWindows()
         return false;
     }
     // What is new in the question area is spoken as soon as it is drawn.
-    WinSetAccessibleName(MainClient, "Question");
     WinSetAccessibleLive(MainClient, TRUE);
     ULONG teacherFlags = FCF_TITLEBAR | FCF_SIZEBORDER;
-    TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "Teacher",
-                                      WS_VISIBLE, NULLHANDLE, 1, &TeacherClient);
+    TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "", WS_VISIBLE,
+                                      NULLHANDLE, 1, &TeacherClient);
     if (TeacherFrame == NULLHANDLE || CreateAnswerLine(MainClient) == NULLHANDLE) {
         return false;
     }
     // The teacher's answer is outside the question's reading and never
     // spoken by itself: a screen reader reaches it only on purpose.
-    WinSetAccessiblePanel(TeacherFrame, "Teacher answer");
+    WinSetAccessiblePanel(TeacherFrame, WinNlsText("Main window", "Teacher answer"));
+    NameMainWindowParts();
     RestoreLargeQuestions();
     WinRestoreWindowPos(PRF_MAIN_WINDOW, PRF_MAIN_WINDOW_POSITION, MainFrame);
     RestoreTeacherAnswer();
     ShowRecentProfiles();
+    ShowLanguages();
     WinShowWindow(MainFrame, TRUE);
     return true;
 }
 
 }  // namespace
+
+void NameMainWindowParts()
+{
+    WinSetAccessibleName(MainClient, WinNlsText("Main window", "Question"));
+    WinSetWindowText(TeacherFrame, WinNlsText("Main window", "Teacher"));
+}
 
 int QuizzleStart()
 {
@@ -92,6 +99,7 @@ int QuizzleStart()
         WinTerminate(AnchorBlock);
         return 1;
     }
+    ChooseStartLanguage();
 
     WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, ProductInformationProc, NULLHANDLE, DlgProductInformation, nullptr);
 
@@ -141,6 +149,7 @@ int QuizzleMain(int argc, char** argv)
     if (arguments > 0) {
         SetProgramArguments(&arguments, argv);
     }
+    TakeLanguageFromCommandLine(argc, argv);
     int start = QuizzleStart();
     if (start != 0) {
         return start;
