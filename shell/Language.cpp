@@ -1,3 +1,5 @@
+#include <errno.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -42,14 +44,9 @@ void RetextMainWindow()
 
 }  // namespace
 
-void TakeLanguageFromCommandLine(int argc, char** argv)
+void SetCommandLineLanguage(PCSZ language)
 {
-    for (int i = 1; i + 1 < argc; i++) {
-        if (std::string_view(argv[i]) == "--")
-            return;
-        if (std::string_view(argv[i]) == "--lang")
-            CommandLineLanguage = argv[i + 1];
-    }
+    CommandLineLanguage = language;
 }
 
 // The command line's language for this run only; else the one chosen in
@@ -58,8 +55,8 @@ void ChooseStartLanguage()
 {
     if (CommandLineLanguage) {
         if (!WinNlsSetLanguage(CommandLineLanguage))
-            std::fprintf(stderr, "quizzle: no translation into '%s' is installed; the texts are in English\n",
-                         CommandLineLanguage);
+            std::fprintf(stderr, "%s: no translation into '%s' is installed; the texts are in English\n",
+                         program_invocation_short_name, CommandLineLanguage);
         return;
     }
     CHAR chosen[32] = "";

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <string_view>
 
 #include "calculator/calculator.h"
 #include "engine/engine.h"
@@ -149,7 +150,10 @@ int QuizzleMain(int argc, char** argv)
     if (arguments > 0) {
         SetProgramArguments(&arguments, argv);
     }
-    TakeLanguageFromCommandLine(argc, argv);
+    for (int i = 1; i + 1 < argc && std::string_view(argv[i]) != "--"; i++) {
+        if (std::string_view(argv[i]) == "--lang")
+            SetCommandLineLanguage(argv[i + 1]);
+    }
     int start = QuizzleStart();
     if (start != 0) {
         return start;

@@ -90,7 +90,6 @@ void FormatScore(PSZ text, ULONG size, BOOL brief);
 // The language of the texts (shell/Language.cpp): --lang on the command
 // line for one run, else Options > Language as the settings kept it, else
 // the desktop's.
-void TakeLanguageFromCommandLine(int argc, char** argv);
 void ChooseStartLanguage();
 // Fills Options > Language, the language in use checked.
 void ShowLanguages();

@@ -19,9 +19,15 @@ Catalogues& Current()
     return current;
 }
 
+// QUIZZLE_TRANSLATIONS names a folder of catalogues that stand in for the
+// built-in ones, so that a translator sees a catalogue at work without a
+// build, and a script or test can bring its own.
 QString CatalogueFolder()
 {
-    return TestFolderSet ? QString::fromStdString(TestFolder) : QStringLiteral(":/i18n");
+    if (TestFolderSet)
+        return QString::fromStdString(TestFolder);
+    const QString folder = qEnvironmentVariable("QUIZZLE_TRANSLATIONS");
+    return folder.isEmpty() ? QStringLiteral(":/i18n") : folder;
 }
 
 // Catalogues stay loaded for the rest of the process, so that every text

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/pmnls.h"
 #include "platform/pmwin.h"
@@ -261,6 +263,18 @@ MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         if (entry.action)
             entry.action->setText(MnemonicText(entry.text));
         return MRFROMLONG(TRUE);
+    }
+    case MM_QUERYITEMTEXT: {
+        const Found found = FindItem(hwnd, SHORT1FROMMP(mp1), true);
+        const USHORT size = SHORT2FROMMP(mp1);
+        auto* buffer = static_cast<PSZ>(PVOIDFROMMP(mp2));
+        if (!found.menu || !buffer || size == 0)
+            return MRFROMSHORT(0);
+        const std::string& text = DataOf(found.menu)->items[found.index].text;
+        const size_t copied = std::min(text.size(), static_cast<size_t>(size) - 1);
+        std::memcpy(buffer, text.data(), copied);
+        buffer[copied] = '\0';
+        return MRFROMSHORT(static_cast<USHORT>(copied));
     }
     case MM_QUERYITEMCOUNT:
         return MRFROMSHORT(static_cast<USHORT>(data->items.size()));
