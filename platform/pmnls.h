@@ -26,6 +26,21 @@ PCSZ WinNlsText(PCSZ pszContext, PCSZ pszText);
 // may be null. Valid to the end of the program.
 PCSZ WinNlsPlural(PCSZ pszContext, PCSZ pszText, PCSZ pszComment, LONG n);
 
+// Chooses the language of the texts by its code ("de", "de_DE.UTF-8");
+// null or "" takes the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or
+// English where none of its languages is installed. FALSE, with English in
+// use, for a language that has no catalogue. The toolkit's own dialogs and
+// buttons follow. Texts looked up before keep their language; the caller
+// redraws and reloads what it shows.
+BOOL WinNlsSetLanguage(PCSZ pszLanguage);
+// The code of the language in use, "en" until one is chosen.
+PCSZ WinNlsQueryLanguage(void);
+// The installed languages, English first, then by code: their count, with
+// up to cMax of their codes in apszLanguages (which may be null).
+ULONG WinNlsQueryLanguages(PCSZ* apszLanguages, ULONG cMax);
+// The language's name in that language: "Deutsch", "Français", "English".
+PCSZ WinNlsLanguageName(PCSZ pszLanguage);
+
 // How the language in use writes numbers.
 typedef struct _COUNTRYINFO {
     CHAR szThousandsSeparator[2];

@@ -38,8 +38,11 @@ struct DLGTEMPLATE {
     const DLGCONTROL* pControls;
     ULONG cControls;
     PRESPARAMS pres;
+    PCSZ pszContext;  // the dialog's name, where its title and control texts are looked up (pmnls.h)
 };
 
+// Menu texts are looked up in the context "Menu", string texts in
+// "Strings", message texts in "Messages" (pmnls.h).
 struct MENUTEMPLATEITEM {
     PCSZ pszText;  // "~" marks the mnemonic; null for a separator
     USHORT id;

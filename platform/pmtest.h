@@ -99,6 +99,11 @@ void UseResources(const RESOURCES* resources);
 // included. Tests and tools start from the defaults this way.
 void UseSettingsFolder(const char* folder);
 
+// Reads the program's catalogues from folder/quizzle_<ll>.qm instead of the
+// built-in ones, and lists that folder's languages as the installed ones;
+// nullptr goes back to the built-in ones. English is in use afterwards.
+void UseTranslationFolder(const char* folder);
+
 // With true, file dialogs on screen are Qt's own (whose widgets a test can
 // reach) even where the desktop offers its own; false (the start) gives the
 // desktop's.

@@ -274,6 +274,8 @@ struct PAGESELECTNOTIFY {
 #define MM_SETITEMATTR 0x0187
 #define MM_QUERYITEMATTR 0x0188
 #define MM_ITEMIDFROMPOSITION 0x018A
+#define MM_QUERYITEMTEXT 0x018B  // mp1 MPFROM2SHORT(item id, buffer size), mp2 the buffer: the length
+#define MM_SETITEMTEXT 0x018E  // mp1 the item id (its pull-downs searched), mp2 the text
 
 struct MENUITEM {
     SHORT iPosition;

@@ -22,6 +22,10 @@ constexpr USHORT CmdTeacherAnswer = 3100;
 constexpr USHORT CmdAnswerBox = 3200;
 constexpr USHORT CmdLargeQuestions = 3300;
 constexpr USHORT CmdHighContrast = 3400;
+// Options > Language: one item per installed language, English first.
+constexpr USHORT MenuLanguage = 3500;
+constexpr USHORT CmdLanguageFirst = 3501;
+constexpr USHORT CmdLanguageLast = 3532;
 constexpr USHORT CmdFractionCalc = 4100;
 constexpr USHORT CmdWorksheet = 4200;
 constexpr USHORT CmdProgress = 4300;

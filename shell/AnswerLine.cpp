@@ -18,10 +18,10 @@ constexpr LONG TriesBeforeShown = 2;
 constexpr CHAR AnswerBoxApp[] = "Options";
 constexpr CHAR AnswerBoxKey[] = "AnswerBox";
 
-constexpr CHAR NoQuestionText[] = "Press Next Question for a question.";
-constexpr CHAR TypeHereText[] = "Type your answer and press Enter.";
-constexpr CHAR ChooseText[] = "Choose your answer.";
-constexpr CHAR ShownText[] = "The answer is shown.";
+constexpr CHAR NoQuestionText[] = NLS_TEXT("Answer box", "Press Next Question for a question.");
+constexpr CHAR TypeHereText[] = NLS_TEXT("Answer box", "Type your answer and press Enter.");
+constexpr CHAR ChooseText[] = NLS_TEXT("Answer box", "Choose your answer.");
+constexpr CHAR ShownText[] = NLS_TEXT("Answer box", "The answer is shown.");
 
 // What the line holds: the question it took, what that question expects and
 // how far the child has come with it.
@@ -182,7 +182,7 @@ void TellShown()
     char typed[160];
     FormatExpectedAnswer(AnswerLineState.Expected, typed, sizeof(typed));
     CHAR text[AnswerMessageSize + 64];
-    std::snprintf(text, sizeof(text), "Not quite. The answer is %s.", typed);
+    std::snprintf(text, sizeof(text), WinNlsText("Answer box", "Not quite. The answer is %s."), typed);
     Tell(text);
 }
 
@@ -235,12 +235,12 @@ void OnCreate(HWND hwnd)
     AnswerLine = hwnd;
     const HWND entry = CreateControl(WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_MARGIN, IdAnswerEntry);
     WinSendMsg(entry, EM_SETTEXTLIMIT, MPFROMSHORT(EntryLimit), MPVOID());
-    CreateControl(WC_BUTTON, "~Check", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, IdAnswerCheck);
+    CreateControl(WC_BUTTON, WinNlsText("Answer box", "~Check"), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, IdAnswerCheck);
     for (int i = 0; i < AnswerMaxChoices; i++)
         CreateControl(WC_BUTTON, "", WS_TABSTOP | BS_PUSHBUTTON, IdAnswerChoice + i);
     CreateControl(WC_STATIC, "", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, IdAnswerScore);
-    std::snprintf(AnswerLineState.Verdict, sizeof(AnswerLineState.Verdict), "%s", NoQuestionText);
-    WinSetAccessibleName(hwnd, "Answer box");
+    std::snprintf(AnswerLineState.Verdict, sizeof(AnswerLineState.Verdict), "%s", WinNlsText("Answer box", NoQuestionText));
+    WinSetAccessibleName(hwnd, WinNlsText("Answer box", "Answer box"));
     WinSetAccessibleLive(hwnd, TRUE);
     EnableAnswering(FALSE);
 }
@@ -342,10 +342,10 @@ BOOL AnswerLineTakeQuestion(BOOL fresh)
     WinSetWindowText(Control(IdAnswerEntry), "");
     LayOut();
     if (line.Expected.Form == AnswerNone) {
-        Tell(NoQuestionText);
+        Tell(WinNlsText("Answer box", NoQuestionText));
         EnableAnswering(FALSE);
     } else {
-        Tell(Choosing() ? ChooseText : TypeHereText);
+        Tell(WinNlsText("Answer box", Choosing() ? ChooseText : TypeHereText));
         EnableAnswering(TRUE);
         FocusAnswering();
     }
@@ -368,9 +368,24 @@ void AnswerLineAnswerShown()
     AnswerLineRecord& line = AnswerLineState;
     if (!line.BoxShown || !line.Holding || line.Expected.Form == AnswerNone || line.Done)
         return;
-    Tell(ShownText);
+    Tell(WinNlsText("Answer box", ShownText));
     ScoreShown();
     Finish();
+}
+
+void AnswerLineLanguageChanged()
+{
+    if (AnswerLine == NULLHANDLE)
+        return;
+    const AnswerLineRecord& line = AnswerLineState;
+    WinSetWindowText(Control(IdAnswerCheck), WinNlsText("Answer box", "~Check"));
+    WinSetAccessibleName(AnswerLine, WinNlsText("Answer box", "Answer box"));
+    // A prompt is said again in the new language; a verdict stays as it was given.
+    if (!line.Holding || line.Expected.Form == AnswerNone)
+        Tell(WinNlsText("Answer box", NoQuestionText));
+    else if (!line.Done && line.WrongTries == 0)
+        Tell(WinNlsText("Answer box", Choosing() ? ChooseText : TypeHereText));
+    ShowScore();
 }
 
 void AnswerLineNewScore()

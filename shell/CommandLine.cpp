@@ -18,6 +18,8 @@ constexpr char Usage[] =
     "With FILE, the program starts as usual and then opens that student profile,\n"
     "as File > Open does.\n"
     "\n"
+    "  --lang LL    show the texts in language LL (de, fr, es, en) for this run;\n"
+    "               Options > Language chooses it for every run\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and licence and exit\n"
     "\n"
@@ -74,6 +76,9 @@ void OpenProfileFromCommandLine(int argc, char** argv)
     for (int i = 1; i < argc; i++) {
         if (!optionsEnded && strcmp(argv[i], "--") == 0) {
             optionsEnded = true;
+        } else if (!optionsEnded && strcmp(argv[i], "--lang") == 0) {
+            // Taken at start (shell/Language.cpp), with its value.
+            i++;
         } else if (!optionsEnded && IsOption(argv[i])) {
             fprintf(stderr, "quizzle: unknown option %s ignored (see quizzle --help)\n", argv[i]);
         } else if (given == nullptr) {

@@ -192,6 +192,8 @@ void RunCommand(USHORT command)
         } else if (command >= CmdPresetYear1 && command < CmdPresetYear1 + PresetYearCount &&
                    OpenPreset(command - CmdPresetYear1 + 1)) {
             ProfileReplaced();
+        } else if (command >= CmdLanguageFirst && command <= CmdLanguageLast) {
+            ChooseLanguage(command - CmdLanguageFirst);
         }
         break;
     }

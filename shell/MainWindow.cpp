@@ -55,8 +55,8 @@ void OnCreate(HWND hwnd)
 
     RECTL rect;
     WinQueryWindowRect(hwnd, &rect);
-    AnswerButton = CreateButton(hwnd, rect, "~Answer", CmdAnswer);
-    NextButton = CreateButton(hwnd, rect, "~Next Question", CmdNextQuestion);
+    AnswerButton = CreateButton(hwnd, rect, WinNlsText("Main window", "~Answer"), CmdAnswer);
+    NextButton = CreateButton(hwnd, rect, WinNlsText("Main window", "~Next Question"), CmdNextQuestion);
     PlaceTeacherWindow(rect);
     ShowTitle(WinQueryWindow(hwnd, QW_PARENT));
 }

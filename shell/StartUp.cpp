@@ -1,4 +1,5 @@
 #include <ctime>
+#include <string_view>
 
 #include "calculator/calculator.h"
 #include "engine/engine.h"
@@ -56,27 +57,34 @@ bool CreateWindows()
         return false;
     }
     // What is new in the question area is spoken as soon as it is drawn.
-    WinSetAccessibleName(MainClient, "Question");
     WinSetAccessibleLive(MainClient, TRUE);
     ULONG teacherFlags = FCF_TITLEBAR | FCF_SIZEBORDER;
-    TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "Teacher",
-                                      WS_VISIBLE, NULLHANDLE, 1, &TeacherClient);
+    TeacherFrame = WinCreateStdWindow(MainClient, WS_VISIBLE, &teacherFlags, "TeacherWindow", "", WS_VISIBLE,
+                                      NULLHANDLE, 1, &TeacherClient);
     if (TeacherFrame == NULLHANDLE || CreateAnswerLine(MainClient) == NULLHANDLE) {
         return false;
     }
     // The teacher's answer is outside the question's reading and never
     // spoken by itself: a screen reader reaches it only on purpose.
-    WinSetAccessiblePanel(TeacherFrame, "Teacher answer");
+    WinSetAccessiblePanel(TeacherFrame, WinNlsText("Main window", "Teacher answer"));
+    NameMainWindowParts();
     RestoreLargeQuestions();
     RestoreHighContrast();
     WinRestoreWindowPos(PRF_MAIN_WINDOW, PRF_MAIN_WINDOW_POSITION, MainFrame);
     RestoreTeacherAnswer();
     ShowRecentProfiles();
+    ShowLanguages();
     WinShowWindow(MainFrame, TRUE);
     return true;
 }
 
 }  // namespace
+
+void NameMainWindowParts()
+{
+    WinSetAccessibleName(MainClient, WinNlsText("Main window", "Question"));
+    WinSetWindowText(TeacherFrame, WinNlsText("Main window", "Teacher"));
+}
 
 int QuizzleStart()
 {
@@ -93,6 +101,7 @@ int QuizzleStart()
         WinTerminate(AnchorBlock);
         return 1;
     }
+    ChooseStartLanguage();
 
     WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, ProductInformationProc, NULLHANDLE, DlgProductInformation, nullptr);
 
@@ -141,6 +150,10 @@ int QuizzleMain(int argc, char** argv)
     arguments = argc;
     if (arguments > 0) {
         SetProgramArguments(&arguments, argv);
+    }
+    for (int i = 1; i + 1 < argc && std::string_view(argv[i]) != "--"; i++) {
+        if (std::string_view(argv[i]) == "--lang")
+            SetCommandLineLanguage(argv[i + 1]);
     }
     int start = QuizzleStart();
     if (start != 0) {

@@ -87,6 +87,19 @@ void ScoreSkipped();
 void ResetScore();
 void FormatScore(PSZ text, ULONG size, BOOL brief);
 
+// The language of the texts (shell/Language.cpp): --lang on the command
+// line for one run, else Options > Language as the settings kept it, else
+// the desktop's.
+void ChooseStartLanguage();
+// Fills Options > Language, the language in use checked.
+void ShowLanguages();
+// The index-th item of Options > Language: the language, kept, shown at once.
+void ChooseLanguage(ULONG index);
+// The main window's names and titles in the language in use.
+void NameMainWindowParts();
+// The answer line's own texts in the language in use.
+void AnswerLineLanguageChanged();
+
 // Options > Large Questions as the settings kept it.
 void RestoreLargeQuestions();
 // Options > High Contrast as the settings kept it, or as the desktop asks

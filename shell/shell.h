@@ -32,6 +32,10 @@ void CentreWindow(HWND hwnd);
 // `helpPanel`; TRUE when it was closed with OK.
 BOOL ShowFileDialog(FILEDLG* dialog, ULONG helpPanel);
 
+// The language QuizzleStart takes for this run (--lang), before the one
+// Options > Language kept; null for that one. An unknown language is said
+// on stderr, and the texts are English.
+void SetCommandLineLanguage(PCSZ language);
 // Start-up up to the message loop: 0 when the windows exist, else the exit code.
 int QuizzleStart();
 // The message loop and the end of the run; the exit code.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QShortcut>
 
+#include "platform/pmnls.h"
 #include "platform/pmwin.h"
 #include "platform/testing/Testing.h"
 #include "platform/text/FontMatch.h"
@@ -13,6 +14,14 @@
 #include "platform/win/WindowTree.h"
 
 namespace {
+
+// A dialog's texts in the language in use; "#1" names an icon, no text.
+PCSZ DialogText(const DLGTEMPLATE& tmpl, PCSZ text)
+{
+    if (!text || text[0] == '#')
+        return text;
+    return WinNlsText(tmpl.pszContext ? tmpl.pszContext : "Dialogs", text);
+}
 
 // Set by WinDlgBox for the one WinLoadDlg it makes.
 bool LoadingModal = false;
@@ -47,7 +56,7 @@ HWND CreateDialogWindow(HWND parent, HWND owner, PFNWP proc, const DLGTEMPLATE& 
     w.owner = WindowFromHandle(owner) ? owner : 0;
     w.id = tmpl.id;
     w.style = tmpl.flStyle & ~WS_VISIBLE;
-    w.text = tmpl.pszTitle ? tmpl.pszTitle : "";
+    w.text = tmpl.pszTitle ? DialogText(tmpl, tmpl.pszTitle) : "";
     w.x = DialogUnitsToPixelsX(tmpl.x);
     w.y = DialogUnitsToPixelsY(tmpl.y);
     w.cx = std::max<LONG>(DialogUnitsToPixelsX(tmpl.cx), 0);
@@ -75,7 +84,7 @@ HWND CreateDialogWindow(HWND parent, HWND owner, PFNWP proc, const DLGTEMPLATE& 
     AttachWidget(w, widget);
     widget->setVisible(false);
     if (tmpl.flCreateFlags & FCF_TITLEBAR)
-        CreateTitleBar(*WindowFromHandle(hwnd), tmpl.pszTitle);
+        CreateTitleBar(*WindowFromHandle(hwnd), WindowFromHandle(hwnd)->text.c_str());
     if (tmpl.flCreateFlags & FCF_SYSMENU) {
         CreateSystemMenu(*WindowFromHandle(hwnd));
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
@@ -105,13 +114,13 @@ HWND FirstTabStop(const Window& dialog)
 
 // A spin button, an entry field or a table has no text of its own: screen
 // readers call it by the static text just before it in the template ("Min a").
-static void NameByLabel(Window& control, const DLGCONTROL& before)
+static void NameByLabel(Window& control, const DLGTEMPLATE& tmpl, const DLGCONTROL& before)
 {
     if (!control.widget ||
         !(IsClass(control, WC_SPINBUTTON) || IsClass(control, WC_ENTRYFIELD) || IsClass(control, WC_TABLE)) ||
         ClassKeyOf(before.pszClass) != ClassKeyOf(WC_STATIC) || !before.pszText || !*before.pszText)
         return;
-    control.widget->setAccessibleName(FromProgramText(before.pszText).remove('~'));
+    control.widget->setAccessibleName(FromProgramText(DialogText(tmpl, before.pszText)).remove('~'));
 }
 
 HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULONG idDlg, PVOID pCreateParams)
@@ -137,7 +146,7 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULON
     for (ULONG i = 0; tmpl->pControls && i < tmpl->cControls; ++i) {
         const DLGCONTROL& c = tmpl->pControls[i];
         const HWND control =
-            CreateWindowOfClass(hwnd, c.pszClass, c.pszText, c.flStyle, DialogUnitsToPixelsX(c.x),
+            CreateWindowOfClass(hwnd, c.pszClass, DialogText(*tmpl, c.pszText), c.flStyle, DialogUnitsToPixelsX(c.x),
                                 DialogUnitsToPixelsY(c.y), DialogUnitsToPixelsX(c.cx), DialogUnitsToPixelsY(c.cy), hwnd,
                                 c.id, nullptr, &c.pres);
         if (!control || !WindowFromHandle(hwnd)) {
@@ -146,7 +155,7 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULON
             return 0;
         }
         if (i > 0)
-            NameByLabel(*WindowFromHandle(control), tmpl->pControls[i - 1]);
+            NameByLabel(*WindowFromHandle(control), *tmpl, tmpl->pControls[i - 1]);
     }
 
     const HWND focus = FirstTabStop(*WindowFromHandle(hwnd));

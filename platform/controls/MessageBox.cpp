@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/pmnls.h"
 #include "platform/pmwin.h"
 #include "platform/testing/Testing.h"
 #include "platform/text/Text.h"
@@ -38,9 +39,9 @@ std::vector<BoxButton> ButtonsFor(ULONG style)
     case MB_CANCEL:
         return {{MBID_CANCEL, QMessageBox::Cancel, nullptr}};
     case MB_ENTER:
-        return {{MBID_ENTER, QMessageBox::NoButton, "Enter"}};
+        return {{MBID_ENTER, QMessageBox::NoButton, WinNlsText("Message box", "Enter")}};
     case MB_ENTERCANCEL:
-        return {{MBID_ENTER, QMessageBox::NoButton, "Enter"}, {MBID_CANCEL, QMessageBox::Cancel, nullptr}};
+        return {{MBID_ENTER, QMessageBox::NoButton, WinNlsText("Message box", "Enter")}, {MBID_CANCEL, QMessageBox::Cancel, nullptr}};
     default:
         return {{MBID_OK, QMessageBox::Ok, nullptr}};
     }
@@ -77,7 +78,7 @@ QString DefaultCaption(HWND owner, ULONG style)
             }
         }
     }
-    return QStringLiteral("Error");
+    return FromProgramText(WinNlsText("Message box", "Error"));
 }
 
 // One box with the given buttons, on screen or answered by the modal handler.

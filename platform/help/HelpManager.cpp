@@ -12,6 +12,7 @@
 #include "platform/help/Help.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/pmhelp.h"
+#include "platform/pmnls.h"
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
 
@@ -56,6 +57,18 @@ QString LibraryPath(const char* name)
             return path;
     }
     return {};
+}
+
+// "Quizzle.HLP" in German is "Quizzle.de.HLP", where it can be read; the
+// English library otherwise.
+QString LanguageLibraryName(const char* name)
+{
+    const QString file = QFile::decodeName(name);
+    const QString language = QString::fromUtf8(WinNlsQueryLanguage());
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    if (language == QLatin1String("en") || dot <= 0 || file.lastIndexOf(QLatin1Char('/')) > dot)
+        return {};
+    return file.left(dot) + QLatin1Char('.') + language + file.mid(dot);
 }
 
 bool ReadLibraryFile(const QString& path, help::Library& library)
@@ -168,8 +181,12 @@ HWND WinCreateHelpInstance(HAB hab, HELPINIT* phinitHMInitStructure)
         init->ulReturnCode = HMERR_OPEN_LIB_FILE;
         return 0;
     }
-    const QString path = LibraryPath(init->pszHelpLibraryName);
-    if (!ReadLibraryFile(path, instance->library)) {
+    const QString translated = LanguageLibraryName(init->pszHelpLibraryName);
+    QString path = translated.isEmpty() ? QString() : LibraryPath(QFile::encodeName(translated).constData());
+    help::Library inLanguage;
+    if (!path.isEmpty() && ReadLibraryFile(path, inLanguage))
+        instance->library = std::move(inLanguage);
+    else if (path = LibraryPath(init->pszHelpLibraryName); !ReadLibraryFile(path, instance->library)) {
         init->ulReturnCode = HMERR_OPEN_LIB_FILE;
         return 0;
     }

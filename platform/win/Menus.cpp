@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <cstring>
 
+#include "platform/pmnls.h"
 #include "platform/pmwin.h"
 #include "platform/text/Text.h"
 #include "platform/win/Builtins.h"
@@ -118,10 +121,16 @@ HWND NewMenuWindow(HWND parent, USHORT id, HWND frame, bool system)
 // Appends the item, or inserts it before `position` when that is an item's.
 void AddItem(HWND menu, const MENUTEMPLATEITEM& item, HWND frame, bool system, size_t position = SIZE_MAX);
 
+// A template's texts are the program's, looked up in the language in use;
+// an item inserted later brings its text as it is to be shown.
 void AddItems(HWND menu, const MENUTEMPLATEITEM* items, ULONG count, HWND frame, bool system)
 {
-    for (ULONG i = 0; items && i < count; ++i)
-        AddItem(menu, items[i], frame, system);
+    for (ULONG i = 0; items && i < count; ++i) {
+        MENUTEMPLATEITEM item = items[i];
+        if (item.pszText && *item.pszText)
+            item.pszText = WinNlsText("Menu", item.pszText);
+        AddItem(menu, item, frame, system);
+    }
 }
 
 void AddItem(HWND menu, const MENUTEMPLATEITEM& item, HWND frame, bool system, size_t position)
@@ -242,6 +251,31 @@ MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         *item = MENUITEM{static_cast<SHORT>(found.index), entry.style, entry.attr, entry.id, entry.submenu, 0};
         return MRFROMLONG(TRUE);
     }
+    case MM_SETITEMTEXT: {
+        const Found found = FindItem(hwnd, SHORT1FROMMP(mp1), true);
+        const auto* text = static_cast<PCSZ>(PVOIDFROMMP(mp2));
+        if (!found.menu || !text)
+            return MRFROMLONG(FALSE);
+        MenuEntry& entry = DataOf(found.menu)->items[found.index];
+        if (entry.style & MIS_SEPARATOR)
+            return MRFROMLONG(FALSE);
+        entry.text = text;
+        if (entry.action)
+            entry.action->setText(MnemonicText(entry.text));
+        return MRFROMLONG(TRUE);
+    }
+    case MM_QUERYITEMTEXT: {
+        const Found found = FindItem(hwnd, SHORT1FROMMP(mp1), true);
+        const USHORT size = SHORT2FROMMP(mp1);
+        auto* buffer = static_cast<PSZ>(PVOIDFROMMP(mp2));
+        if (!found.menu || !buffer || size == 0)
+            return MRFROMSHORT(0);
+        const std::string& text = DataOf(found.menu)->items[found.index].text;
+        const size_t copied = std::min(text.size(), static_cast<size_t>(size) - 1);
+        std::memcpy(buffer, text.data(), copied);
+        buffer[copied] = '\0';
+        return MRFROMSHORT(static_cast<USHORT>(copied));
+    }
     case MM_QUERYITEMCOUNT:
         return MRFROMSHORT(static_cast<USHORT>(data->items.size()));
     case MM_ITEMIDFROMPOSITION: {
@@ -297,13 +331,13 @@ HWND CreateMenuBar(Window& frame, const MENUTEMPLATE& menu)
 HWND CreateSystemMenu(Window& frame)
 {
     static const MENUTEMPLATEITEM Commands[] = {
-        {"~Restore", SC_RESTORE, MIS_TEXT, 0, nullptr, 0},
-        {"~Move", SC_MOVE, MIS_TEXT, 0, nullptr, 0},
-        {"~Size", SC_SIZE, MIS_TEXT, 0, nullptr, 0},
-        {"Mi~nimize", SC_MINIMIZE, MIS_TEXT, 0, nullptr, 0},
-        {"Ma~ximize", SC_MAXIMIZE, MIS_TEXT, 0, nullptr, 0},
+        {NLS_TEXT("Menu", "~Restore"), SC_RESTORE, MIS_TEXT, 0, nullptr, 0},
+        {NLS_TEXT("Menu", "~Move"), SC_MOVE, MIS_TEXT, 0, nullptr, 0},
+        {NLS_TEXT("Menu", "~Size"), SC_SIZE, MIS_TEXT, 0, nullptr, 0},
+        {NLS_TEXT("Menu", "Mi~nimize"), SC_MINIMIZE, MIS_TEXT, 0, nullptr, 0},
+        {NLS_TEXT("Menu", "Ma~ximize"), SC_MAXIMIZE, MIS_TEXT, 0, nullptr, 0},
         {nullptr, 0, MIS_SEPARATOR, 0, nullptr, 0},
-        {"~Close", SC_CLOSE, MIS_TEXT, 0, nullptr, 0},
+        {NLS_TEXT("Menu", "~Close"), SC_CLOSE, MIS_TEXT, 0, nullptr, 0},
     };
     static const MENUTEMPLATEITEM SystemMenu = {"", SC_SYSMENU, MIS_SUBMENU, 0, Commands,
                                                 sizeof(Commands) / sizeof(Commands[0])};

@@ -8,6 +8,7 @@
 
 #include "platform/pmtest.h"
 #include "platform/ini/Profile.h"
+#include "platform/nls/Catalogues.h"
 #include "platform/pmwin.h"
 #include "platform/testing/StartupProbe.h"
 #include "platform/text/FontConfiguration.h"
@@ -138,6 +139,7 @@ HAB WinInitialize(ULONG)
         FinishReadingFontConfiguration();
         QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
         SetUpAppearance();
+        InstallToolkitTranslation();
         InstallStartupProbe();
     }
     if (!Application())

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/pmnls.h"
 #include "platform/pmtest.h"
 #include "platform/pmwin.h"
 #include "platform/win/ActiveResources.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-LONG LoadText(std::string_view call, const STRINGRESOURCE* table, ULONG count, ULONG id, LONG cchMax, PSZ buffer)
+LONG LoadText(std::string_view call, PCSZ context, const STRINGRESOURCE* table, ULONG count, ULONG id, LONG cchMax, PSZ buffer)
 {
     if (!buffer || cchMax < 1) {
         SetLastError(PMERR_INVALID_PARAMETER);
@@ -22,9 +23,10 @@ LONG LoadText(std::string_view call, const STRINGRESOURCE* table, ULONG count, U
     for (ULONG i = 0; table && i < count; ++i) {
         if (table[i].id != id || !table[i].pszText)
             continue;
-        const size_t length = std::strlen(table[i].pszText);
+        const PCSZ text = WinNlsText(context, table[i].pszText);
+        const size_t length = std::strlen(text);
         const size_t copied = std::min(length, static_cast<size_t>(cchMax) - 1);
-        std::memcpy(buffer, table[i].pszText, copied);
+        std::memcpy(buffer, text, copied);
         buffer[copied] = '\0';
         return static_cast<LONG>(copied);
     }
@@ -36,10 +38,10 @@ LONG LoadText(std::string_view call, const STRINGRESOURCE* table, ULONG count, U
 
 LONG WinLoadString(HAB, HMODULE, ULONG id, LONG cchMax, PSZ pchBuffer)
 {
-    return LoadText("WinLoadString", ActiveResources().pStrings, ActiveResources().cStrings, id, cchMax, pchBuffer);
+    return LoadText("WinLoadString", "Strings", ActiveResources().pStrings, ActiveResources().cStrings, id, cchMax, pchBuffer);
 }
 
 LONG WinLoadMessage(HAB, HMODULE, ULONG id, LONG cchMax, PSZ pchBuffer)
 {
-    return LoadText("WinLoadMessage", ActiveResources().pMessages, ActiveResources().cMessages, id, cchMax, pchBuffer);
+    return LoadText("WinLoadMessage", "Messages", ActiveResources().pMessages, ActiveResources().cMessages, id, cchMax, pchBuffer);
 }

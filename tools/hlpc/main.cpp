@@ -1,6 +1,9 @@
 // quizzle-hlpc: compiles help sources into the help library.
 //
 //   quizzle-hlpc -o Quizzle.HLP a.qhs b.qhs ...   compile; no output on any fault
+//   quizzle-hlpc -o Quizzle.de.HLP --fallback Quizzle.HLP de/*.qhs
+//                                                 a language's library: every panel
+//                                                 its sources lack is the fallback's
 //   quizzle-hlpc --list Quizzle.HLP               list the panels of a library
 
 #include <cstdio>
@@ -42,25 +45,53 @@ bool WriteWholeFile(const std::string& name, const std::string& bytes)
     return true;
 }
 
+// The fallback's contents in its order and nesting, each panel from the
+// translation where it has one; a panel only the translation has comes
+// last. Every panel the program asks for is in the fallback, so it is here.
+help::Library WithFallback(const help::Library& translated, const help::Library& fallback)
+{
+    help::Library merged;
+    merged.usingHelpPanel = fallback.usingHelpPanel;
+    for (const help::Panel& panel : fallback.panels) {
+        const help::Panel* own = translated.Find(panel.id);
+        merged.panels.push_back(own ? *own : panel);
+        merged.panels.back().level = panel.level;
+    }
+    for (const help::Panel& panel : translated.panels) {
+        if (!fallback.Find(panel.id)) {
+            merged.panels.push_back(panel);
+            merged.panels.back().level = 1;
+        }
+    }
+    return merged;
+}
+
+bool ReadLibraryFile(const std::string& name, help::Library& library)
+{
+    std::string bytes, error;
+    if (!ReadWholeFile(name, bytes)) {
+        std::cerr << name << ": cannot read\n";
+        return false;
+    }
+    if (!help::ReadLibrary(bytes, library, error)) {
+        std::cerr << name << ": " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
 int Usage()
 {
-    std::cerr << "usage: quizzle-hlpc -o LIBRARY SOURCE...\n"
+    std::cerr << "usage: quizzle-hlpc -o LIBRARY [--fallback LIBRARY] SOURCE...\n"
                  "       quizzle-hlpc --list LIBRARY\n";
     return 2;
 }
 
 int List(const std::string& name)
 {
-    std::string bytes, error;
     help::Library library;
-    if (!ReadWholeFile(name, bytes)) {
-        std::cerr << name << ": cannot read\n";
+    if (!ReadLibraryFile(name, library))
         return 1;
-    }
-    if (!help::ReadLibrary(bytes, library, error)) {
-        std::cerr << name << ": " << error << "\n";
-        return 1;
-    }
     for (const help::Panel& panel : library.panels) {
         std::cout << std::string(2 * (panel.level - 1), ' ') << panel.id << "  " << panel.title;
         if (panel.id == library.usingHelpPanel)
@@ -83,8 +114,18 @@ int main(int argc, char** argv)
         return Usage();
 
     const std::string output = args[1];
+    size_t first = 2;
+    help::Library fallback;
+    const bool withFallback = args[2] == "--fallback";
+    if (withFallback) {
+        if (args.size() < 5)
+            return Usage();
+        if (!ReadLibraryFile(args[3], fallback))
+            return 1;
+        first = 4;
+    }
     std::vector<help::SourceFile> sources;
-    for (size_t i = 2; i < args.size(); ++i) {
+    for (size_t i = first; i < args.size(); ++i) {
         help::SourceFile file{args[i], {}};
         if (!ReadWholeFile(file.name, file.text)) {
             std::cerr << file.name << ": cannot read\n";
@@ -99,7 +140,8 @@ int main(int argc, char** argv)
         std::cerr << "quizzle-hlpc: " << result.errors.size() << " fault(s); " << output << " not written\n";
         return 1;
     }
-    if (!WriteWholeFile(output, help::WriteLibrary(result.library))) {
+    const help::Library library = withFallback ? WithFallback(result.library, fallback) : result.library;
+    if (!WriteWholeFile(output, help::WriteLibrary(library))) {
         std::cerr << output << ": cannot write\n";
         return 1;
     }

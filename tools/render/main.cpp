@@ -29,6 +29,7 @@ namespace {
 struct Options {
     long kind = 0;
     bool haveKind = false;
+    const char* language = nullptr;
     std::string profile;
     std::optional<uint32_t> seed;
     bool answer = false;
@@ -50,12 +51,13 @@ void Usage(FILE* out)
     std::fprintf(out,
                  "usage: quizzle-render --kind K [--profile FILE] [--seed N] [--answer] [--fit] [--answer-box]\n"
                  "                      [--size WxH] [--png FILE] [--journal FILE]\n"
-                 "                      [--expected] [--check TEXT]\n"
+                 "                      [--expected] [--check TEXT] [--lang LL]\n"
                  "       quizzle-render --worksheet N --pdf FILE [--profile FILE] [--seed N] [--no-key]\n"
                  "  --kind K        the question kind to draw (for example 703)\n"
                  "  --profile FILE  a profile file (.prf), opened as File > Open does;\n"
                  "                  the default profile otherwise\n"
                  "  --seed N        seed of the random stream (the clock otherwise)\n"
+                 "  --lang LL       the texts in language LL (de, fr, es, en); the desktop's otherwise\n"
                  "  --answer        paint again with the answer shown\n"
                  "  --fit           lay the question out for reading as the program does:\n"
                  "                  clear of the other windows, centred and made larger;\n"
@@ -130,7 +132,8 @@ int ParseArguments(int argc, char** argv, Options* options)
             continue;
         }
         if (arg != "--kind" && arg != "--profile" && arg != "--seed" && arg != "--size" && arg != "--png" &&
-            arg != "--journal" && arg != "--worksheet" && arg != "--pdf" && arg != "--check") {
+            arg != "--journal" && arg != "--worksheet" && arg != "--pdf" && arg != "--check" &&
+            arg != "--lang") {
             std::fprintf(stderr, "quizzle-render: unknown argument '%s'\n", arg.c_str());
             Usage(stderr);
             return 2;
@@ -140,7 +143,9 @@ int ParseArguments(int argc, char** argv, Options* options)
             return 2;
         }
         const char* value = argv[++i];
-        if (arg == "--kind") {
+        if (arg == "--lang") {
+            options->language = value;
+        } else if (arg == "--kind") {
             if (!ParseLong(value, 0, SHRT_MAX, &options->kind)) {
                 std::fprintf(stderr, "quizzle-render: --kind wants a number from 0 to %d, not '%s'\n", SHRT_MAX,
                              value);
@@ -321,6 +326,7 @@ int main(int argc, char** argv)
     // A render is the same on every machine: the user's settings stay out.
     pmtest::UseSettingsFolder(nullptr);
 
+    SetCommandLineLanguage(options.language);
     const int start = QuizzleStart();
     if (start != 0) {
         std::fprintf(stderr, "quizzle-render: the program did not start (exit code %d)\n", start);

@@ -30,7 +30,7 @@ const DLGCONTROL ControlsDialogControls[] = {
 
 const DLGTEMPLATE ControlsDialog = {
     DialogControls, "Controls", 20, 20, 200, 100, WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
-    ControlsDialogControls, sizeof(ControlsDialogControls) / sizeof(ControlsDialogControls[0]), {"12.Helv", 0}};
+    ControlsDialogControls, sizeof(ControlsDialogControls) / sizeof(ControlsDialogControls[0]), {"12.Helv", 0}, "Controls"};
 
 const DLGCONTROL OneButtonControls[] = {
     {WC_STATIC, 2001, "Big", 10, 40, 80, 16, WS_VISIBLE | SS_TEXT | DT_CENTER, {"24.Tms Rmn", CLR_DEFAULT}},
@@ -39,20 +39,20 @@ const DLGCONTROL OneButtonControls[] = {
 
 const DLGTEMPLATE OneButtonDialog = {
     DialogOneButton, "One button", 10, 10, 100, 60, WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
-    OneButtonControls, sizeof(OneButtonControls) / sizeof(OneButtonControls[0]), {}};
+    OneButtonControls, sizeof(OneButtonControls) / sizeof(OneButtonControls[0]), {}, "One button"};
 
 const DLGCONTROL PageControls[] = {
     {WC_BUTTON, IdPageCheck, "Page box", 4, 30, 60, 10, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, {}},
 };
 
-const DLGTEMPLATE PageDialog = {DialogPage, "Page", 0, 0, 80, 50, 0, 0, PageControls, 1, {}};
+const DLGTEMPLATE PageDialog = {DialogPage, "Page", 0, 0, 80, 50, 0, 0, PageControls, 1, {}, "Page"};
 
 const DLGCONTROL CustomControls[] = {
     {"CustomClass", IdCustom, "", 4, 4, 50, 20, WS_VISIBLE, {}},
 };
 
 const DLGTEMPLATE CustomDialog = {
-    DialogCustom, "Custom", 0, 0, 80, 50, 0, FCF_TITLEBAR, CustomControls, 1, {}};
+    DialogCustom, "Custom", 0, 0, 80, 50, 0, FCF_TITLEBAR, CustomControls, 1, {}, "Custom"};
 
 const DLGTEMPLATE* const Dialogs[] = {&ControlsDialog, &OneButtonDialog, &PageDialog, &CustomDialog};
 
