@@ -132,7 +132,7 @@
     <name>Answer box</name>
     <message>
         <source>Press Next Question for a question.</source>
-        <translation>Appuie sur Question suivante pour avoir une question.</translation>
+        <translation>Appuie sur Question suivante.</translation>
     </message>
     <message>
         <source>Type your answer and press Enter.</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>How many days are in a year?</source>
-        <translation>Combien y a-t-il de jours dans une année ?</translation>
+        <translation>Combien de jours dans une année ?</translation>
     </message>
     <message>
         <source>365 days</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>How many days are in a leap year?</source>
-        <translation>Combien y a-t-il de jours dans une année bissextile ?</translation>
+        <translation>Combien de jours dans une année bissextile ?</translation>
     </message>
     <message>
         <source>366 days</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>How many seconds are in a minute?</source>
-        <translation>Combien y a-t-il de secondes dans une minute ?</translation>
+        <translation>Combien de secondes dans une minute ?</translation>
     </message>
     <message>
         <source>60 seconds</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>How many minutes are in an hour?</source>
-        <translation>Combien y a-t-il de minutes dans une heure ?</translation>
+        <translation>Combien de minutes dans une heure ?</translation>
     </message>
     <message>
         <source>60 minutes</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>How many days are in a week?</source>
-        <translation>Combien y a-t-il de jours dans une semaine ?</translation>
+        <translation>Combien de jours dans une semaine ?</translation>
     </message>
     <message>
         <source>7 days</source>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>How many months are in a year?</source>
-        <translation>Combien y a-t-il de mois dans une année ?</translation>
+        <translation>Combien de mois dans une année ?</translation>
     </message>
     <message>
         <source>12 months</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>How many years are in a decade?</source>
-        <translation>Combien y a-t-il d&apos;années dans une décennie ?</translation>
+        <translation>Combien d&apos;années dans une décennie ?</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -622,7 +622,7 @@
     </message>
     <message>
         <source>How many years are in a century?</source>
-        <translation>Combien y a-t-il d&apos;années dans un siècle ?</translation>
+        <translation>Combien d&apos;années dans un siècle ?</translation>
     </message>
     <message>
         <source>100 years</source>
@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>How many weeks are in a year?</source>
-        <translation>Combien y a-t-il de semaines dans une année ?</translation>
+        <translation>Combien de semaines dans une année ?</translation>
     </message>
     <message>
         <source>52 weeks</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>How many days are in a month?</source>
-        <translation>Combien y a-t-il de jours dans un mois ?</translation>
+        <translation>Combien de jours dans un mois ?</translation>
     </message>
     <message>
         <source>Trick Question!</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>How many seconds are in an hour?</source>
-        <translation>Combien y a-t-il de secondes dans une heure ?</translation>
+        <translation>Combien de secondes dans une heure ?</translation>
     </message>
     <message>
         <source>3600 seconds</source>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>About how many weeks are in a decade?</source>
-        <translation>Environ combien de semaines y a-t-il dans une décennie ?</translation>
+        <translation>Environ combien de semaines dans une décennie ?</translation>
     </message>
     <message>
         <source>520 weeks</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>How many minutes are in a day?</source>
-        <translation>Combien y a-t-il de minutes dans une journée ?</translation>
+        <translation>Combien de minutes dans une journée ?</translation>
     </message>
     <message>
         <source>1440 minutes</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>How many months are in a century?</source>
-        <translation>Combien y a-t-il de mois dans un siècle ?</translation>
+        <translation>Combien de mois dans un siècle ?</translation>
     </message>
     <message>
         <source>1200 months</source>
