@@ -161,7 +161,7 @@
     <message>
         <source>First try %ld  Retry %ld  Shown %ld  Skipped %ld  In a row %ld</source>
         <extracomment>The score line, short where the window is narrow. Shown: the answers shown after two wrong tries.</extracomment>
-        <translation>A la 1.ª %ld  Otra %ld  Mostradas %ld  Saltadas %ld  Seguidas %ld</translation>
+        <translation>A la 1.ª %ld  Otra vez %ld  Mostradas %ld  Saltadas %ld  Seguidas %ld</translation>
     </message>
     <message>
         <source>Right at the first try: %ld   After a retry: %ld   Shown: %ld   Skipped: %ld   In a row: %ld</source>
@@ -3443,7 +3443,7 @@
     <message>
         <source>In a leap year, the %s day of the year will be March the ?</source>
         <extracomment>%s is an ordinal number (&quot;69th&quot;); the choices are the days of March.</extracomment>
-        <translation>En un año bisiesto, el día %s del año será el ? de marzo</translation>
+        <translation>En un año bisiesto, el %s día del año será el ? de marzo</translation>
     </message>
     <message>
         <source>A) 9th     B) 10th    C) 11th   D) 12th</source>
