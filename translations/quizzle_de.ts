@@ -248,6 +248,26 @@
         <extracomment>A quotient and its remainder as the answer box shows and reads them: &quot;12 R5&quot;.</extracomment>
         <translation>%lld R%lld</translation>
     </message>
+    <message>
+        <source>and</source>
+        <extracomment>The words a child may type between the numbers of a list, or between a whole number and its fraction (&quot;2 and 3/4&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>remainder|rem|r</source>
+        <extracomment>The words a child may type between a quotient and its remainder (&quot;12 R 5&quot;, &quot;12 remainder 5&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>rest|r</translation>
+    </message>
+    <message>
+        <source>sq|sq.|square</source>
+        <extracomment>The words that may stand before a unit to make it square (&quot;square km&quot;), parted by &quot;|&quot;; lower case. A language that joins them (&quot;Quadratmeter&quot;) gives the joining part here.</extracomment>
+        <translation>quadrat|q</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <extracomment>The words that may stand after a unit to make it square (&quot;km squared&quot;, &quot;kilomètres carrés&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>quadrat</translation>
+    </message>
 </context>
 <context>
     <name>Area</name>
@@ -788,6 +808,10 @@
         <source>a side %d%s</source>
         <translation>eine Seite %d%s</translation>
     </message>
+    <message>
+        <source>a square with sides of %d%s</source>
+        <translation>ein Quadrat mit Seiten von %d%s</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogWidget</name>
@@ -1291,10 +1315,6 @@
         <translation>%2$lld geteilt durch %1$lld ist 2</translation>
     </message>
     <message>
-        <source>%lld goes into %lld %d times</source>
-        <translation>%2$lld geteilt durch %1$lld ist %3$d</translation>
-    </message>
-    <message>
         <source>%d times %lld is %lld, %lld minus %lld is %lld</source>
         <translation>%d mal %lld ist %lld, %lld minus %lld ist %lld</translation>
     </message>
@@ -1305,6 +1325,13 @@
     <message>
         <source>R%d</source>
         <translation>R%d</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld goes into %lld %n times</source>
+        <translation>
+            <numerusform>%2$lld geteilt durch %1$lld ist %n</numerusform>
+            <numerusform>%2$lld geteilt durch %1$lld ist %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1555,7 +1582,7 @@
     </message>
     <message>
         <source>E~xit	Ctrl+Q</source>
-        <extracomment>The key after the tab is shown in the menu&apos;s second column. The key after the tab shows in the menu&apos;s second column.</extracomment>
+        <extracomment>The key after the tab shows in the menu&apos;s second column.</extracomment>
         <translation>~Beenden	Strg+Q</translation>
     </message>
     <message>
@@ -1569,10 +1596,6 @@
     <message>
         <source>~Large Questions</source>
         <translation>~Große Aufgaben</translation>
-    </message>
-    <message>
-        <source>~Language</source>
-        <translation>~Sprache</translation>
     </message>
     <message>
         <source>~Fraction Calc</source>
@@ -1617,6 +1640,18 @@
     <message>
         <source>~Help</source>
         <translation>~Hilfe</translation>
+    </message>
+    <message>
+        <source>~High Contrast</source>
+        <translation>~Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>La~nguage</source>
+        <translation>~Sprache</translation>
+    </message>
+    <message>
+        <source>~Progress...</source>
+        <translation>~Lernfortschritt...</translation>
     </message>
 </context>
 <context>
@@ -3665,13 +3700,6 @@
     <message>
         <source>Therefore it is not necessary to calculate %d + %d.</source>
         <translation>Also muss man %d + %d gar nicht ausrechnen.</translation>
-    </message>
-</context>
-<context>
-    <name>help::PanelBrowser</name>
-    <message>
-        <source>Link: %1</source>
-        <translation>Link: %1</translation>
     </message>
 </context>
 </TS>

@@ -248,6 +248,26 @@
         <extracomment>A quotient and its remainder as the answer box shows and reads them: &quot;12 R5&quot;.</extracomment>
         <translation>%lld R%lld</translation>
     </message>
+    <message>
+        <source>and</source>
+        <extracomment>The words a child may type between the numbers of a list, or between a whole number and its fraction (&quot;2 and 3/4&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>remainder|rem|r</source>
+        <extracomment>The words a child may type between a quotient and its remainder (&quot;12 R 5&quot;, &quot;12 remainder 5&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>resto|r</translation>
+    </message>
+    <message>
+        <source>sq|sq.|square</source>
+        <extracomment>The words that may stand before a unit to make it square (&quot;square km&quot;), parted by &quot;|&quot;; lower case. A language that joins them (&quot;Quadratmeter&quot;) gives the joining part here.</extracomment>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <extracomment>The words that may stand after a unit to make it square (&quot;km squared&quot;, &quot;kilomètres carrés&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>cuadrado|cuadrados</translation>
+    </message>
 </context>
 <context>
     <name>Area</name>
@@ -788,6 +808,10 @@
         <source>a side %d%s</source>
         <translation>un lado de %d%s</translation>
     </message>
+    <message>
+        <source>a square with sides of %d%s</source>
+        <translation>un cuadrado de lado %d%s</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogWidget</name>
@@ -1291,10 +1315,6 @@
         <translation>%2$lld entre %1$lld cabe a 2</translation>
     </message>
     <message>
-        <source>%lld goes into %lld %d times</source>
-        <translation>%2$lld entre %1$lld cabe a %3$d</translation>
-    </message>
-    <message>
         <source>%d times %lld is %lld, %lld minus %lld is %lld</source>
         <translation>%d por %lld es %lld, %lld menos %lld es %lld</translation>
     </message>
@@ -1305,6 +1325,13 @@
     <message>
         <source>R%d</source>
         <translation>R%d</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld goes into %lld %n times</source>
+        <translation>
+            <numerusform>%2$lld entre %1$lld cabe a %n</numerusform>
+            <numerusform>%2$lld entre %1$lld cabe a %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1555,7 +1582,7 @@
     </message>
     <message>
         <source>E~xit	Ctrl+Q</source>
-        <extracomment>The key after the tab is shown in the menu&apos;s second column. The key after the tab shows in the menu&apos;s second column.</extracomment>
+        <extracomment>The key after the tab shows in the menu&apos;s second column.</extracomment>
         <translation>~Salir	Ctrl+Q</translation>
     </message>
     <message>
@@ -1569,10 +1596,6 @@
     <message>
         <source>~Large Questions</source>
         <translation>Preguntas ~grandes</translation>
-    </message>
-    <message>
-        <source>~Language</source>
-        <translation>~Idioma</translation>
     </message>
     <message>
         <source>~Fraction Calc</source>
@@ -1617,6 +1640,18 @@
     <message>
         <source>~Help</source>
         <translation>A~yuda</translation>
+    </message>
+    <message>
+        <source>~High Contrast</source>
+        <translation>Alto ~contraste</translation>
+    </message>
+    <message>
+        <source>La~nguage</source>
+        <translation>~Idioma</translation>
+    </message>
+    <message>
+        <source>~Progress...</source>
+        <translation>~Progreso...</translation>
     </message>
 </context>
 <context>
@@ -2406,7 +2441,7 @@
     </message>
     <message>
         <source> = what whole %?</source>
-        <translation> = ¿qué % entero?</translation>
+        <translation> = ¿qué porcentaje entero?</translation>
     </message>
     <message>
         <source>%d%% of %d = </source>
@@ -3665,13 +3700,6 @@
     <message>
         <source>Therefore it is not necessary to calculate %d + %d.</source>
         <translation>Por eso no hace falta calcular %d + %d.</translation>
-    </message>
-</context>
-<context>
-    <name>help::PanelBrowser</name>
-    <message>
-        <source>Link: %1</source>
-        <translation>Enlace: %1</translation>
     </message>
 </context>
 </TS>

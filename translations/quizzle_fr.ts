@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>These two lines are?</source>
-        <translation>Ces deux droites sont ?</translation>
+        <translation>Ces deux droites sont&#xa0;?</translation>
     </message>
     <message>
         <source>What kind of angle is this?</source>
-        <translation>Quelle sorte d&apos;angle est-ce ?</translation>
+        <translation>Quelle sorte d&apos;angle est-ce&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -165,14 +165,14 @@
     </message>
     <message>
         <source>Right at the first try: %ld   After a retry: %ld   Shown: %ld   Skipped: %ld   In a row: %ld</source>
-        <translation>Juste du premier coup : %ld   Après un nouvel essai : %ld   Montrées : %ld   Passées : %ld   D&apos;affilée : %ld</translation>
+        <translation>Juste du premier coup&#xa0;: %ld   Après un nouvel essai&#xa0;: %ld   Montrées&#xa0;: %ld   Passées&#xa0;: %ld   D&apos;affilée&#xa0;: %ld</translation>
     </message>
 </context>
 <context>
     <name>Answers</name>
     <message>
         <source>Right!</source>
-        <translation>Juste !</translation>
+        <translation>Juste&#xa0;!</translation>
     </message>
     <message>
         <source>Not yet. Try again.</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>This question has no answer: it divides by zero.</source>
-        <translation>Cette question n&apos;a pas de réponse : elle divise par zéro.</translation>
+        <translation>Cette question n&apos;a pas de réponse&#xa0;: elle divise par zéro.</translation>
     </message>
     <message>
         <source>Right value: now write it as a fraction.</source>
-        <translation>C&apos;est la bonne valeur : écris-la maintenant en fraction.</translation>
+        <translation>C&apos;est la bonne valeur&#xa0;: écris-la maintenant en fraction.</translation>
     </message>
     <message>
         <source>A fraction cannot have 0 below the line.</source>
@@ -208,19 +208,19 @@
     </message>
     <message>
         <source>Right value: now write it in lowest terms.</source>
-        <translation>C&apos;est la bonne valeur : simplifie maintenant la fraction au maximum.</translation>
+        <translation>C&apos;est la bonne valeur&#xa0;: simplifie maintenant la fraction au maximum.</translation>
     </message>
     <message>
         <source>Right value: now write it as a mixed number.</source>
-        <translation>C&apos;est la bonne valeur : écris-la maintenant en nombre mixte.</translation>
+        <translation>C&apos;est la bonne valeur&#xa0;: écris-la maintenant en nombre mixte.</translation>
     </message>
     <message>
         <source>Right! As a whole number that is %s.</source>
-        <translation>Juste ! En nombre entier, cela fait %s.</translation>
+        <translation>Juste&#xa0;! En nombre entier, cela fait %s.</translation>
     </message>
     <message>
         <source>Right! As a mixed number that is %s.</source>
-        <translation>Juste ! En nombre mixte, cela fait %s.</translation>
+        <translation>Juste&#xa0;! En nombre mixte, cela fait %s.</translation>
     </message>
     <message>
         <source>That is not a list of numbers I can read.</source>
@@ -228,32 +228,52 @@
     </message>
     <message>
         <source>Right number: this answer has no unit.</source>
-        <translation>C&apos;est le bon nombre : cette réponse n&apos;a pas d&apos;unité.</translation>
+        <translation>C&apos;est le bon nombre&#xa0;: cette réponse n&apos;a pas d&apos;unité.</translation>
     </message>
     <message>
         <source>Right number: now check the unit (%s).</source>
         <extracomment>%s is the unit as the answer shows it: &quot;km²&quot;, &quot;months&quot;.</extracomment>
-        <translation>C&apos;est le bon nombre : vérifie maintenant l&apos;unité (%s).</translation>
+        <translation>C&apos;est le bon nombre&#xa0;: vérifie maintenant l&apos;unité (%s).</translation>
     </message>
     <message>
         <source>Right quotient: now give the remainder too.</source>
-        <translation>C&apos;est le bon quotient : donne aussi le reste.</translation>
+        <translation>C&apos;est le bon quotient&#xa0;: donne aussi le reste.</translation>
     </message>
     <message>
         <source>Right value: the remainder must be less than %lld.</source>
-        <translation>C&apos;est la bonne valeur : le reste doit être plus petit que %lld.</translation>
+        <translation>C&apos;est la bonne valeur&#xa0;: le reste doit être plus petit que %lld.</translation>
     </message>
     <message>
         <source>%lld R%lld</source>
         <extracomment>A quotient and its remainder as the answer box shows and reads them: &quot;12 R5&quot;.</extracomment>
         <translation>%lld R%lld</translation>
     </message>
+    <message>
+        <source>and</source>
+        <extracomment>The words a child may type between the numbers of a list, or between a whole number and its fraction (&quot;2 and 3/4&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>remainder|rem|r</source>
+        <extracomment>The words a child may type between a quotient and its remainder (&quot;12 R 5&quot;, &quot;12 remainder 5&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>reste|r</translation>
+    </message>
+    <message>
+        <source>sq|sq.|square</source>
+        <extracomment>The words that may stand before a unit to make it square (&quot;square km&quot;), parted by &quot;|&quot;; lower case. A language that joins them (&quot;Quadratmeter&quot;) gives the joining part here.</extracomment>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <extracomment>The words that may stand after a unit to make it square (&quot;km squared&quot;, &quot;kilomètres carrés&quot;), parted by &quot;|&quot;; lower case.</extracomment>
+        <translation>carré|carrés|carre|carres</translation>
+    </message>
 </context>
 <context>
     <name>Area</name>
     <message>
         <source>What is the area of the object?</source>
-        <translation>Quelle est l&apos;aire de cette figure ?</translation>
+        <translation>Quelle est l&apos;aire de cette figure&#xa0;?</translation>
     </message>
     <message>
         <source>%s%s² or %s</source>
@@ -432,11 +452,11 @@
     </message>
     <message>
         <source>These two lines are?</source>
-        <translation>Comment appelle-t-on ces deux droites ?</translation>
+        <translation>Comment appelle-t-on ces deux droites&#xa0;?</translation>
     </message>
     <message>
         <source>What is the name of this shape?</source>
-        <translation>Comment s&apos;appelle cette figure ?</translation>
+        <translation>Comment s&apos;appelle cette figure&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -514,7 +534,7 @@
     </message>
     <message>
         <source>How many days are in a year?</source>
-        <translation>Combien de jours dans une année ?</translation>
+        <translation>Combien de jours dans une année&#xa0;?</translation>
     </message>
     <message>
         <source>365 days</source>
@@ -530,7 +550,7 @@
     </message>
     <message>
         <source>How many days are in a leap year?</source>
-        <translation>Combien de jours dans une année bissextile ?</translation>
+        <translation>Combien de jours dans une année bissextile&#xa0;?</translation>
     </message>
     <message>
         <source>366 days</source>
@@ -538,7 +558,7 @@
     </message>
     <message>
         <source>How many seconds are in a minute?</source>
-        <translation>Combien de secondes dans une minute ?</translation>
+        <translation>Combien de secondes dans une minute&#xa0;?</translation>
     </message>
     <message>
         <source>60 seconds</source>
@@ -554,7 +574,7 @@
     </message>
     <message>
         <source>How many minutes are in an hour?</source>
-        <translation>Combien de minutes dans une heure ?</translation>
+        <translation>Combien de minutes dans une heure&#xa0;?</translation>
     </message>
     <message>
         <source>60 minutes</source>
@@ -570,7 +590,7 @@
     </message>
     <message>
         <source>What month gains an extra day in a leap year?</source>
-        <translation>Quel mois a un jour de plus dans une année bissextile ?</translation>
+        <translation>Quel mois a un jour de plus dans une année bissextile&#xa0;?</translation>
     </message>
     <message>
         <source>February normally has 28 days.</source>
@@ -582,7 +602,7 @@
     </message>
     <message>
         <source>How many days are in a week?</source>
-        <translation>Combien de jours dans une semaine ?</translation>
+        <translation>Combien de jours dans une semaine&#xa0;?</translation>
     </message>
     <message>
         <source>7 days</source>
@@ -590,7 +610,7 @@
     </message>
     <message>
         <source>How many months are in a year?</source>
-        <translation>Combien de mois dans une année ?</translation>
+        <translation>Combien de mois dans une année&#xa0;?</translation>
     </message>
     <message>
         <source>12 months</source>
@@ -606,7 +626,7 @@
     </message>
     <message>
         <source>How many years are in a decade?</source>
-        <translation>Combien d&apos;années dans une décennie ?</translation>
+        <translation>Combien d&apos;années dans une décennie&#xa0;?</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -622,7 +642,7 @@
     </message>
     <message>
         <source>How many years are in a century?</source>
-        <translation>Combien d&apos;années dans un siècle ?</translation>
+        <translation>Combien d&apos;années dans un siècle&#xa0;?</translation>
     </message>
     <message>
         <source>100 years</source>
@@ -630,7 +650,7 @@
     </message>
     <message>
         <source>How many weeks are in a year?</source>
-        <translation>Combien de semaines dans une année ?</translation>
+        <translation>Combien de semaines dans une année&#xa0;?</translation>
     </message>
     <message>
         <source>52 weeks</source>
@@ -646,11 +666,11 @@
     </message>
     <message>
         <source>How many days are in a month?</source>
-        <translation>Combien de jours dans un mois ?</translation>
+        <translation>Combien de jours dans un mois&#xa0;?</translation>
     </message>
     <message>
         <source>Trick Question!</source>
-        <translation>Question piège !</translation>
+        <translation>Question piège&#xa0;!</translation>
     </message>
     <message>
         <source>Different months have different numbers of days.</source>
@@ -662,7 +682,7 @@
     </message>
     <message>
         <source>How many seconds are in an hour?</source>
-        <translation>Combien de secondes dans une heure ?</translation>
+        <translation>Combien de secondes dans une heure&#xa0;?</translation>
     </message>
     <message>
         <source>3600 seconds</source>
@@ -678,7 +698,7 @@
     </message>
     <message>
         <source>About how many weeks are in a decade?</source>
-        <translation>Environ combien de semaines dans une décennie ?</translation>
+        <translation>Environ combien de semaines dans une décennie&#xa0;?</translation>
     </message>
     <message>
         <source>520 weeks</source>
@@ -694,7 +714,7 @@
     </message>
     <message>
         <source>How many minutes are in a day?</source>
-        <translation>Combien de minutes dans une journée ?</translation>
+        <translation>Combien de minutes dans une journée&#xa0;?</translation>
     </message>
     <message>
         <source>1440 minutes</source>
@@ -710,7 +730,7 @@
     </message>
     <message>
         <source>How many months are in a century?</source>
-        <translation>Combien de mois dans un siècle ?</translation>
+        <translation>Combien de mois dans un siècle&#xa0;?</translation>
     </message>
     <message>
         <source>1200 months</source>
@@ -738,7 +758,7 @@
     </message>
     <message>
         <source>What is the GCF of %d and %d</source>
-        <translation>Quel est le PGCD de %d et %d ?</translation>
+        <translation>Quel est le PGCD de %d et %d&#xa0;?</translation>
     </message>
     <message>
         <source>The LCM is %lld</source>
@@ -747,7 +767,7 @@
     </message>
     <message>
         <source>What is the LCM of %d and %d</source>
-        <translation>Quel est le PPCM de %d et %d ?</translation>
+        <translation>Quel est le PPCM de %d et %d&#xa0;?</translation>
     </message>
     <message>
         <source>List the prime factors of %d</source>
@@ -788,6 +808,10 @@
         <source>a side %d%s</source>
         <translation>un côté %d%s</translation>
     </message>
+    <message>
+        <source>a square with sides of %d%s</source>
+        <translation>un carré de côté %d%s</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogWidget</name>
@@ -797,14 +821,14 @@
     </message>
     <message>
         <source>The full name of this file is too long: at most %1 bytes fit, folders included. Choose a shorter name or another folder.</source>
-        <translation>Le nom complet de ce fichier est trop long : %1 octets au plus, dossiers compris. Choisissez un nom plus court ou un autre dossier.</translation>
+        <translation>Le nom complet de ce fichier est trop long&#xa0;: %1 octets au plus, dossiers compris. Choisissez un nom plus court ou un autre dossier.</translation>
     </message>
 </context>
 <context>
     <name>Formulas</name>
     <message>
         <source>What is the formula for calculating the area of a Rectangle?</source>
-        <translation>Quelle est la formule de l&apos;aire d&apos;un rectangle ?</translation>
+        <translation>Quelle est la formule de l&apos;aire d&apos;un rectangle&#xa0;?</translation>
     </message>
     <message>
         <source>l x w</source>
@@ -820,7 +844,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the area of a Square?</source>
-        <translation>Quelle est la formule de l&apos;aire d&apos;un carré ?</translation>
+        <translation>Quelle est la formule de l&apos;aire d&apos;un carré&#xa0;?</translation>
     </message>
     <message>
         <source>L x L</source>
@@ -840,7 +864,7 @@
     </message>
     <message>
         <source>when you are given the length of the radius?</source>
-        <translation>quand on connaît la longueur du rayon ?</translation>
+        <translation>quand on connaît la longueur du rayon&#xa0;?</translation>
     </message>
     <message>
         <source>πr²</source>
@@ -856,7 +880,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the area of a Triangle?</source>
-        <translation>Quelle est la formule de l&apos;aire d&apos;un triangle ?</translation>
+        <translation>Quelle est la formule de l&apos;aire d&apos;un triangle&#xa0;?</translation>
     </message>
     <message>
         <source>(b x h) / 2</source>
@@ -872,7 +896,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the area of a Parallelogram?</source>
-        <translation>Quelle est la formule de l&apos;aire d&apos;un parallélogramme ?</translation>
+        <translation>Quelle est la formule de l&apos;aire d&apos;un parallélogramme&#xa0;?</translation>
     </message>
     <message>
         <source>b x h</source>
@@ -884,7 +908,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Rectangle?</source>
-        <translation>Quelle est la formule du périmètre d&apos;un rectangle ?</translation>
+        <translation>Quelle est la formule du périmètre d&apos;un rectangle&#xa0;?</translation>
     </message>
     <message>
         <source>(l + w) x 2</source>
@@ -896,7 +920,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Square?</source>
-        <translation>Quelle est la formule du périmètre d&apos;un carré ?</translation>
+        <translation>Quelle est la formule du périmètre d&apos;un carré&#xa0;?</translation>
     </message>
     <message>
         <source>l * 4</source>
@@ -920,7 +944,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Triangle?</source>
-        <translation>Quelle est la formule du périmètre d&apos;un triangle ?</translation>
+        <translation>Quelle est la formule du périmètre d&apos;un triangle&#xa0;?</translation>
     </message>
     <message>
         <source>sum of sides</source>
@@ -936,7 +960,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Parallelogram?</source>
-        <translation>Quelle est la formule du périmètre d&apos;un parallélogramme ?</translation>
+        <translation>Quelle est la formule du périmètre d&apos;un parallélogramme&#xa0;?</translation>
     </message>
     <message>
         <source>The perimeter of a Parallelogram is calculated by,</source>
@@ -944,7 +968,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Sphere?</source>
-        <translation>Quelle est la formule du volume d&apos;une boule ?</translation>
+        <translation>Quelle est la formule du volume d&apos;une boule&#xa0;?</translation>
     </message>
     <message>
         <source>(4/3)πr^3</source>
@@ -956,7 +980,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Cylinder?</source>
-        <translation>Quelle est la formule du volume d&apos;un cylindre ?</translation>
+        <translation>Quelle est la formule du volume d&apos;un cylindre&#xa0;?</translation>
     </message>
     <message>
         <source>πr²h</source>
@@ -972,7 +996,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Triangular Prism?</source>
-        <translation>Quelle est la formule du volume d&apos;un prisme à base triangulaire ?</translation>
+        <translation>Quelle est la formule du volume d&apos;un prisme à base triangulaire&#xa0;?</translation>
     </message>
     <message>
         <source>(½bh)H</source>
@@ -992,7 +1016,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Rectangular Prism?</source>
-        <translation>Quelle est la formule du volume d&apos;un pavé droit ?</translation>
+        <translation>Quelle est la formule du volume d&apos;un pavé droit&#xa0;?</translation>
     </message>
     <message>
         <source>lwh</source>
@@ -1008,7 +1032,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Triangular Pyramid?</source>
-        <translation>Quelle est la formule du volume d&apos;une pyramide à base triangulaire ?</translation>
+        <translation>Quelle est la formule du volume d&apos;une pyramide à base triangulaire&#xa0;?</translation>
     </message>
     <message>
         <source>(1/3)(1/2)bhH</source>
@@ -1036,7 +1060,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Rectangular Pyramid?</source>
-        <translation>Quelle est la formule du volume d&apos;une pyramide à base rectangulaire ?</translation>
+        <translation>Quelle est la formule du volume d&apos;une pyramide à base rectangulaire&#xa0;?</translation>
     </message>
     <message>
         <source>(1/3)lwh</source>
@@ -1064,7 +1088,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Square Pyramid?</source>
-        <translation>Quelle est la formule du volume d&apos;une pyramide à base carrée ?</translation>
+        <translation>Quelle est la formule du volume d&apos;une pyramide à base carrée&#xa0;?</translation>
     </message>
     <message>
         <source>(1/3)l²h</source>
@@ -1088,7 +1112,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Cone?</source>
-        <translation>Quelle est la formule du volume d&apos;un cône ?</translation>
+        <translation>Quelle est la formule du volume d&apos;un cône&#xa0;?</translation>
     </message>
     <message>
         <source>(1/3)πr²h</source>
@@ -1112,7 +1136,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Cube?</source>
-        <translation>Quelle est la formule de l&apos;aire totale d&apos;un cube ?</translation>
+        <translation>Quelle est la formule de l&apos;aire totale d&apos;un cube&#xa0;?</translation>
     </message>
     <message>
         <source>l² * 6</source>
@@ -1132,7 +1156,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Rectangular Prism?</source>
-        <translation>Quelle est la formule de l&apos;aire totale d&apos;un pavé droit ?</translation>
+        <translation>Quelle est la formule de l&apos;aire totale d&apos;un pavé droit&#xa0;?</translation>
     </message>
     <message>
         <source>sum of the areas of the 6 faces</source>
@@ -1148,7 +1172,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Triangular Prism?</source>
-        <translation>Quelle est la formule de l&apos;aire totale d&apos;un prisme à base triangulaire ?</translation>
+        <translation>Quelle est la formule de l&apos;aire totale d&apos;un prisme à base triangulaire&#xa0;?</translation>
     </message>
     <message>
         <source>sum of the areas of the 5 faces</source>
@@ -1164,7 +1188,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Sphere?</source>
-        <translation>Quelle est la formule de l&apos;aire d&apos;une sphère ?</translation>
+        <translation>Quelle est la formule de l&apos;aire d&apos;une sphère&#xa0;?</translation>
     </message>
     <message>
         <source>4πr²</source>
@@ -1180,7 +1204,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Cone?</source>
-        <translation>Quelle est la formule de l&apos;aire totale d&apos;un cône ?</translation>
+        <translation>Quelle est la formule de l&apos;aire totale d&apos;un cône&#xa0;?</translation>
     </message>
     <message>
         <source>πr² + πrs</source>
@@ -1204,7 +1228,7 @@
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Cylinder?</source>
-        <translation>Quelle est la formule de l&apos;aire totale d&apos;un cylindre ?</translation>
+        <translation>Quelle est la formule de l&apos;aire totale d&apos;un cylindre&#xa0;?</translation>
     </message>
     <message>
         <source>(2 x πr²) + (πd x h)</source>
@@ -1248,7 +1272,7 @@
     </message>
     <message>
         <source>Which sign goes between %d over %d and %d over %d?</source>
-        <translation>Quel signe va entre %d sur %d et %d sur %d ?</translation>
+        <translation>Quel signe va entre %d sur %d et %d sur %d&#xa0;?</translation>
     </message>
     <message>
         <source>%d over %d is greater than %d over %d</source>
@@ -1280,19 +1304,15 @@
     </message>
     <message>
         <source>%lld goes into %lld 0 times</source>
-        <translation>dans %2$lld, combien de fois %1$lld ? 0 fois</translation>
+        <translation>dans %2$lld, combien de fois %1$lld&#xa0;? 0 fois</translation>
     </message>
     <message>
         <source>%lld goes into %lld once</source>
-        <translation>dans %2$lld, combien de fois %1$lld ? 1 fois</translation>
+        <translation>dans %2$lld, combien de fois %1$lld&#xa0;? 1 fois</translation>
     </message>
     <message>
         <source>%lld goes into %lld twice</source>
-        <translation>dans %2$lld, combien de fois %1$lld ? 2 fois</translation>
-    </message>
-    <message>
-        <source>%lld goes into %lld %d times</source>
-        <translation>dans %2$lld, combien de fois %1$lld ? %3$d fois</translation>
+        <translation>dans %2$lld, combien de fois %1$lld&#xa0;? 2 fois</translation>
     </message>
     <message>
         <source>%d times %lld is %lld, %lld minus %lld is %lld</source>
@@ -1300,11 +1320,18 @@
     </message>
     <message>
         <source>bring down %c: %lld</source>
-        <translation>on abaisse le %c : %lld</translation>
+        <translation>on abaisse le %c&#xa0;: %lld</translation>
     </message>
     <message>
         <source>R%d</source>
         <translation>R%d</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld goes into %lld %n times</source>
+        <translation>
+            <numerusform>dans %2$lld, combien de fois %1$lld ? %n fois</numerusform>
+            <numerusform>dans %2$lld, combien de fois %1$lld ? %n fois</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1472,7 @@
     </message>
     <message>
         <source>Can %s %s?</source>
-        <translation>Est-ce que %s peut %s ?</translation>
+        <translation>Est-ce que %s peut %s&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1555,7 +1582,7 @@
     </message>
     <message>
         <source>E~xit	Ctrl+Q</source>
-        <extracomment>The key after the tab is shown in the menu&apos;s second column. The key after the tab shows in the menu&apos;s second column.</extracomment>
+        <extracomment>The key after the tab shows in the menu&apos;s second column.</extracomment>
         <translation>~Quitter	Ctrl+Q</translation>
     </message>
     <message>
@@ -1569,10 +1596,6 @@
     <message>
         <source>~Large Questions</source>
         <translation>Questions en ~grand</translation>
-    </message>
-    <message>
-        <source>~Language</source>
-        <translation>~Langue</translation>
     </message>
     <message>
         <source>~Fraction Calc</source>
@@ -1617,6 +1640,18 @@
     <message>
         <source>~Help</source>
         <translation>~Aide</translation>
+    </message>
+    <message>
+        <source>~High Contrast</source>
+        <translation>~Contraste élevé</translation>
+    </message>
+    <message>
+        <source>La~nguage</source>
+        <translation>~Langue</translation>
+    </message>
+    <message>
+        <source>~Progress...</source>
+        <translation>~Progrès...</translation>
     </message>
 </context>
 <context>
@@ -1666,11 +1701,11 @@
     </message>
     <message>
         <source>%s was looked for in these folders:</source>
-        <translation>%s a été cherché dans ces dossiers :</translation>
+        <translation>%s a été cherché dans ces dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>The file exists.  Do you want to overwrite it?</source>
-        <translation>Le fichier existe.  Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier existe.  Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Error reading file.</source>
@@ -1690,15 +1725,15 @@
     </message>
     <message>
         <source>Cannot open %s: %s.</source>
-        <translation>Impossible d&apos;ouvrir %s : %s.</translation>
+        <translation>Impossible d&apos;ouvrir %s&#xa0;: %s.</translation>
     </message>
     <message>
         <source>Cannot save %s: %s.</source>
-        <translation>Impossible d&apos;enregistrer %s : %s.</translation>
+        <translation>Impossible d&apos;enregistrer %s&#xa0;: %s.</translation>
     </message>
     <message>
         <source>Cannot read %s: %s.</source>
-        <translation>Impossible de lire %s : %s.</translation>
+        <translation>Impossible de lire %s&#xa0;: %s.</translation>
     </message>
     <message>
         <source>%s is not a Quizzle profile.</source>
@@ -1706,11 +1741,11 @@
     </message>
     <message>
         <source>%s already exists in %s. Do you want to replace it?</source>
-        <translation>%s existe déjà dans %s. Voulez-vous le remplacer ?</translation>
+        <translation>%s existe déjà dans %s. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to %s?</source>
-        <translation>Enregistrer les modifications de %s ?</translation>
+        <translation>Enregistrer les modifications de %s&#xa0;?</translation>
     </message>
     <message>
         <source>%s is no longer in %s. It is taken off File &gt; Recent.</source>
@@ -1718,7 +1753,7 @@
     </message>
     <message>
         <source>Cannot save %s: its name now leads to another file than the one opened.</source>
-        <translation>Impossible d&apos;enregistrer %s : son nom mène maintenant à un autre fichier que celui qui a été ouvert.</translation>
+        <translation>Impossible d&apos;enregistrer %s&#xa0;: son nom mène maintenant à un autre fichier que celui qui a été ouvert.</translation>
     </message>
     <message>
         <source>there is no such file in %s</source>
@@ -2106,11 +2141,11 @@
     </message>
     <message>
         <source>Basic Lines and Angles</source>
-        <translation>Droites et angles : débutant</translation>
+        <translation>Droites et angles&#xa0;: débutant</translation>
     </message>
     <message>
         <source>Advanced Lines and Angles</source>
-        <translation>Droites et angles : avancé</translation>
+        <translation>Droites et angles&#xa0;: avancé</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -2194,7 +2229,7 @@
     </message>
     <message>
         <source>&quot;OF&quot;</source>
-        <translation>« DE »</translation>
+        <translation>«&#xa0;DE&#xa0;»</translation>
     </message>
     <message>
         <source>Compare</source>
@@ -2260,7 +2295,7 @@
     <name>PanelBrowser</name>
     <message>
         <source>Link: %1</source>
-        <translation>Lien : %1</translation>
+        <translation>Lien&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2391,11 +2426,11 @@
     </message>
     <message>
         <source>What is the name of the part of the circle in green?</source>
-        <translation>Comment s&apos;appelle la partie du cercle en vert ?</translation>
+        <translation>Comment s&apos;appelle la partie du cercle en vert&#xa0;?</translation>
     </message>
     <message>
         <source>What is the name of the highlighted part of the circle?</source>
-        <translation>Comment s&apos;appelle la partie du cercle mise en valeur ?</translation>
+        <translation>Comment s&apos;appelle la partie du cercle mise en valeur&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2406,7 +2441,7 @@
     </message>
     <message>
         <source> = what whole %?</source>
-        <translation> = quel pourcentage entier ?</translation>
+        <translation> = quel pourcentage entier&#xa0;?</translation>
     </message>
     <message>
         <source>%d%% of %d = </source>
@@ -2418,18 +2453,18 @@
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d%% = quel nombre décimal ?</translation>
+        <translation>%d%% = quel nombre décimal&#xa0;?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d%% = quelle fraction ?</translation>
+        <translation> %d%% = quelle fraction&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Perimeter</name>
     <message>
         <source>What is the perimeter of the object?</source>
-        <translation>Quel est le périmètre de cette figure ?</translation>
+        <translation>Quel est le périmètre de cette figure&#xa0;?</translation>
     </message>
     <message>
         <source>The perimeter of a RECTANGLE is calculated by (L+W)x2,</source>
@@ -2449,7 +2484,7 @@
     </message>
     <message>
         <source>What is the perimeter (circumference) of the object?</source>
-        <translation>Quel est le périmètre (la circonférence) de cette figure ?</translation>
+        <translation>Quel est le périmètre (la circonférence) de cette figure&#xa0;?</translation>
     </message>
     <message>
         <source>The Diameter is %d%s, use π = %s</source>
@@ -2871,7 +2906,7 @@
     </message>
     <message>
         <source>What is the name of this shape?</source>
-        <translation>Comment s&apos;appelle cette figure ?</translation>
+        <translation>Comment s&apos;appelle cette figure&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3225,7 +3260,7 @@
     </message>
     <message>
         <source>~Seed (blank: random)</source>
-        <translation>Ti~rage (vide : hasard)</translation>
+        <translation>Ti~rage (vide&#xa0;: hasard)</translation>
     </message>
     <message>
         <source>~Answer key</source>
@@ -3253,11 +3288,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Seed %lu</source>
-        <translation>Tirage n° %lu</translation>
+        <translation>Tirage n°&#xa0;%lu</translation>
     </message>
     <message>
         <source>Key, page %ld of %ld</source>
@@ -3365,7 +3400,7 @@
     </message>
     <message>
         <source>and the number of months in a year?</source>
-        <translation>par le nombre de mois d&apos;une année ?</translation>
+        <translation>par le nombre de mois d&apos;une année&#xa0;?</translation>
     </message>
     <message>
         <source>A) 5     B) 19    C) 60   D)84</source>
@@ -3373,7 +3408,7 @@
     </message>
     <message>
         <source>Find the missing number: 400 - 100 = ? - 50</source>
-        <translation>Trouve le nombre manquant : 400 - 100 = ? - 50</translation>
+        <translation>Trouve le nombre manquant&#xa0;: 400 - 100 = ? - 50</translation>
     </message>
     <message>
         <source>A) 350     B) 300    C) 200   D) 150</source>
@@ -3386,7 +3421,7 @@
     </message>
     <message>
         <source>has the same value as?</source>
-        <translation>valent autant que combien de pièces de 10 c ?</translation>
+        <translation>valent autant que combien de pièces de 10 c&#xa0;?</translation>
     </message>
     <message>
         <source>A) 3 dimes     B) 8 dimes    C) 10 dimes   D) 15 dimes</source>
@@ -3402,7 +3437,7 @@
     </message>
     <message>
         <source>whole number divisors?</source>
-        <translation>de diviseurs entiers ?</translation>
+        <translation>de diviseurs entiers&#xa0;?</translation>
     </message>
     <message>
         <source>A) 16     B) 34    C) 85   D) 121</source>
@@ -3414,7 +3449,7 @@
     </message>
     <message>
         <source>subtracted twice my age. What number did I finally get?</source>
-        <translation>retiré le double de mon âge. Quel nombre ai-je obtenu ?</translation>
+        <translation>retiré le double de mon âge. Quel nombre ai-je obtenu&#xa0;?</translation>
     </message>
     <message>
         <source>A) 0     B) 5    C) 10   D) 20</source>
@@ -3426,7 +3461,7 @@
     </message>
     <message>
         <source>which a line can intersect(cross or touch) a circle?</source>
-        <translation>où une droite peut couper (ou toucher) un cercle ?</translation>
+        <translation>où une droite peut couper (ou toucher) un cercle&#xa0;?</translation>
     </message>
     <message>
         <source>A) 3     B) 2    C) 1   D) 0</source>
@@ -3472,7 +3507,7 @@
     </message>
     <message>
         <source>basketball.  Out of 30 shots Ann tries, she will make ? shots.</source>
-        <translation>Sur 30 tirs, combien de paniers Anne marquera-t-elle ?</translation>
+        <translation>Sur 30 tirs, combien de paniers Anne marquera-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>A) 20   B) 24    C) 25   D) 29</source>
@@ -3484,7 +3519,7 @@
     </message>
     <message>
         <source>mother&apos;s age is twice the sum of their ages, how old is their mother?</source>
-        <translation>mère a deux fois la somme de leurs âges, quel âge a-t-elle ?</translation>
+        <translation>mère a deux fois la somme de leurs âges, quel âge a-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>A) 18   B) 24    C) 32   D) 36</source>
@@ -3492,7 +3527,7 @@
     </message>
     <message>
         <source>Which of the following products is equal to 1 million?</source>
-        <translation>Lequel de ces produits est égal à 1 million ?</translation>
+        <translation>Lequel de ces produits est égal à 1 million&#xa0;?</translation>
     </message>
     <message>
         <source>A) 10x10   B) 100x100    C) 1000x100   D) 1000x1000</source>
@@ -3500,7 +3535,7 @@
     </message>
     <message>
         <source>Which of the following is not a factor of %d?</source>
-        <translation>Lequel de ces nombres n&apos;est pas un diviseur de %d ?</translation>
+        <translation>Lequel de ces nombres n&apos;est pas un diviseur de %d&#xa0;?</translation>
     </message>
     <message>
         <source>A) %d   B) %d    C) %d   D) %d</source>
@@ -3508,7 +3543,7 @@
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Si 10%% de 10%% d&apos;un nombre font 2, ce nombre est ?</translation>
+        <translation>Si 10%% de 10%% d&apos;un nombre font 2, ce nombre est&#xa0;?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>
@@ -3520,7 +3555,7 @@
     </message>
     <message>
         <source>then in 24 hours the shuttle will circle the earth __ times?</source>
-        <translation>en 24 heures, elle fera le tour de la Terre __ fois ?</translation>
+        <translation>en 24 heures, elle fera le tour de la Terre __ fois&#xa0;?</translation>
     </message>
     <message>
         <source>A) 48   B) 36    C) 24   D) 12</source>
@@ -3532,7 +3567,7 @@
     </message>
     <message>
         <source>remainder is 57?</source>
-        <translation>le reste est 57 ?</translation>
+        <translation>le reste est 57&#xa0;?</translation>
     </message>
     <message>
         <source>A) 1   B) 9    C) 99   D) 999</source>
@@ -3540,7 +3575,7 @@
     </message>
     <message>
         <source>The sum of two prime numbers between 20 and 30 is?</source>
-        <translation>La somme de deux nombres premiers entre 20 et 30 est ?</translation>
+        <translation>La somme de deux nombres premiers entre 20 et 30 est&#xa0;?</translation>
     </message>
     <message>
         <source>A) 44   B) 50    C) 52   D) 54</source>
@@ -3552,7 +3587,7 @@
     </message>
     <message>
         <source>is the smallest possible value of the sum of all its digits?</source>
-        <translation>Quelle est la plus petite somme possible de ses chiffres ?</translation>
+        <translation>Quelle est la plus petite somme possible de ses chiffres&#xa0;?</translation>
     </message>
     <message>
         <source>A) 0   B) 1    C) 2   D) 3</source>
@@ -3564,7 +3599,7 @@
     </message>
     <message>
         <source>product could equal?</source>
-        <translation>Leur produit pourrait être égal à ?</translation>
+        <translation>Leur produit pourrait être égal à&#xa0;?</translation>
     </message>
     <message>
         <source>A) 0   B) 1    C) 100   D) 101</source>
@@ -3576,7 +3611,7 @@
     </message>
     <message>
         <source>product of two consecutive whole numbers?</source>
-        <translation>de deux nombres entiers consécutifs ?</translation>
+        <translation>de deux nombres entiers consécutifs&#xa0;?</translation>
     </message>
     <message>
         <source>A) 0   B) 2    C) 56   D) 63</source>
@@ -3588,7 +3623,7 @@
     </message>
     <message>
         <source>of 4, that would completely cover a square with sides of 4?</source>
-        <translation>pour recouvrir entièrement un carré de côté 4 ?</translation>
+        <translation>pour recouvrir entièrement un carré de côté 4&#xa0;?</translation>
     </message>
     <message>
         <source>A) 1   B) 4    C) 8   D) 16</source>
@@ -3600,7 +3635,7 @@
     </message>
     <message>
         <source>possible value for one of the integers is?</source>
-        <translation>Le plus grand de ces nombres peut valoir au plus ?</translation>
+        <translation>Le plus grand de ces nombres peut valoir au plus&#xa0;?</translation>
     </message>
     <message>
         <source>A) 102   B) 490    C) 494   D) 499</source>
@@ -3612,7 +3647,7 @@
     </message>
     <message>
         <source>numbers. The six numbers would then have an average of?</source>
-        <translation>nombres. Quelle est alors la moyenne des six nombres ?</translation>
+        <translation>nombres. Quelle est alors la moyenne des six nombres&#xa0;?</translation>
     </message>
     <message>
         <source>A) 6   B) 10    C) 11   D) 12</source>
@@ -3624,7 +3659,7 @@
     </message>
     <message>
         <source>perimeter of the hexagon cannot equal?</source>
-        <translation>périmètre de cet hexagone ne peut pas être égal à ?</translation>
+        <translation>périmètre de cet hexagone ne peut pas être égal à&#xa0;?</translation>
     </message>
     <message>
         <source>A) 5   B) 1991    C) 1992   D) 1993</source>
@@ -3665,13 +3700,6 @@
     <message>
         <source>Therefore it is not necessary to calculate %d + %d.</source>
         <translation>Il n&apos;est donc pas nécessaire de calculer %d + %d.</translation>
-    </message>
-</context>
-<context>
-    <name>help::PanelBrowser</name>
-    <message>
-        <source>Link: %1</source>
-        <translation>Lien : %1</translation>
     </message>
 </context>
 </TS>
