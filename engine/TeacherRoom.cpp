@@ -18,10 +18,19 @@ static bool SamePlace(const SWP& a, const SWP& b)
     return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy;
 }
 
+// The lines the answer takes at this width; a word cut in two counts as
+// more than the window may show, so a long one-word answer
+// ("parallélogramme") widens the window rather than breaking.
 static LONG LinesAt(PCSZ text, LONG width)
 {
     TeacherLine lines[TeacherLineLimit];
-    return BreakTeacherText(TeacherPS, text, width, lines, TeacherLineLimit);
+    const LONG count = BreakTeacherText(TeacherPS, text, width, lines, TeacherLineLimit);
+    for (LONG i = 0; i + 1 < count; i++) {
+        const LONG end = lines[i].start + lines[i].count;
+        if (text[end] != ' ')
+            return TeacherLineLimit;
+    }
+    return count;
 }
 
 BOOL SizeTeacherWindow(HWND mainClient)

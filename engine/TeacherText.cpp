@@ -41,6 +41,16 @@ static LONG TermEnd(PCSZ text, LONG length, LONG from)
     return i;
 }
 
+// Where the UTF-8 character that starts at from ends, so a line is never
+// cut inside one.
+static LONG CharacterEnd(PCSZ text, LONG from)
+{
+    LONG end = from + 1;
+    while ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        end++;
+    return end;
+}
+
 static LONG SkipSpaces(PCSZ text, LONG length, LONG from)
 {
     while (from < length && text[from] == ' ')
@@ -67,8 +77,8 @@ LONG BreakTeacherText(HPS hps, PCSZ text, LONG width, TeacherLine* lines, LONG l
             if (end == start) {
                 // A term too wide for a line of its own: as much of it as
                 // fits. Where not even one character fits, nothing does.
-                while (end < termEnd && Advance(hps, text + start, end + 1 - start) <= width)
-                    end++;
+                while (end < termEnd && Advance(hps, text + start, CharacterEnd(text, end) - start) <= width)
+                    end = CharacterEnd(text, end);
                 cursor = end;
             }
             break;

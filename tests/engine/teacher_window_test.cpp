@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/TeacherText.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -114,4 +115,29 @@ TEST_F(ProgramTest, TheTeacherWindowGrowsForALongAnswerAndShrinksBack)
     EXPECT_EQ(back.y, placed.y);
     EXPECT_EQ(back.cx, placed.cx);
     EXPECT_EQ(back.cy, placed.cy);
+}
+
+// A one-word answer wider than the window widens it rather than being cut
+// in two; a word wider than the widest window is cut, but never inside a
+// character.
+TEST_F(ProgramTest, AOneWordAnswerWidensTheWindowAndIsNeverCutInsideACharacter)
+{
+    const char word[] = "parallélogramme";
+    KeepTeacherText(word);
+    SizeTeacherWindow(MainClient);
+    UseDefaultFont(TeacherPS);
+    RECTL inside = {};
+    WinQueryWindowRect(TeacherClient, &inside);
+    POINTL box[TXTBOX_COUNT] = {};
+    GpiQueryTextBox(TeacherPS, static_cast<LONG>(sizeof word - 1), word, TXTBOX_COUNT, box);
+    EXPECT_GE(inside.xRight - inside.xLeft, box[TXTBOX_CONCAT].x);
+
+    const char accents[] = "éééééééééééééééééééééééééééééééééééééééé";
+    TeacherLine lines[TeacherLineLimit];
+    const LONG count = BreakTeacherText(TeacherPS, accents, 30, lines, TeacherLineLimit);
+    ASSERT_GT(count, 1);
+    for (LONG i = 0; i < count; i++) {
+        EXPECT_EQ(lines[i].start % 2, 0) << "line " << i << " starts inside a character";
+        EXPECT_EQ(lines[i].count % 2, 0) << "line " << i << " ends inside a character";
+    }
 }
