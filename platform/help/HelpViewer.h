@@ -2,6 +2,7 @@
 // The help window: one panel at a time with links between panels, a back
 // history, and contents, index and search lists beside it.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -25,6 +26,10 @@ namespace help {
 class PanelBrowser;
 
 class Viewer : public QWidget {
+    // Without a meta-object of its own, tr() would look its texts up
+    // under the base class; the catalogue has them under this name.
+    Q_DECLARE_TR_FUNCTIONS(Viewer)
+
 public:
     enum class Tab { Contents = 0, Index = 1, Search = 2 };
 

@@ -3,6 +3,7 @@
 // text with its links, each link a child of its own that names its panel,
 // says where it leads and follows it when pressed (PanelAccessible.cpp).
 
+#include <QCoreApplication>
 #include <QTextBrowser>
 #include <QUrl>
 #include <vector>
@@ -17,6 +18,10 @@ struct PanelLink {
 };
 
 class PanelBrowser : public QTextBrowser {
+    // Without a meta-object of its own, tr() would look its texts up
+    // under the base class; the catalogue has them under this name.
+    Q_DECLARE_TR_FUNCTIONS(PanelBrowser)
+
 public:
     PanelBrowser();
 
