@@ -1,5 +1,6 @@
 #include <QBackingStore>
 #include <QGuiApplication>
+#include <cstdio>
 #include <map>
 
 #include "core_fixture.h"
@@ -153,19 +154,25 @@ protected:
         OtherColor = CLR_GREEN;
         ASSERT_TRUE(WinRegisterClass(hab, "PaintsOther", PaintsOtherProc, 0, 0));
         ASSERT_TRUE(WinRegisterClass(hab, "Quiet", RecordingProc, 0, 0));
-        main = WinCreateWindow(HWND_DESKTOP, "PaintsOther", "", WS_VISIBLE, 0, 0, 200, 100, 0, HWND_TOP, 1, nullptr,
-                               nullptr);
+        qApp->installEventFilter(&counter);
+    }
+
+    // The drawing window inside parent, the drawn one in its corner.
+    void Build(HWND parent = HWND_DESKTOP)
+    {
+        main = WinCreateWindow(parent, "PaintsOther", "", WS_VISIBLE, 0, 0, 200, 100,
+                               parent == HWND_DESKTOP ? 0 : parent, HWND_TOP, 1, nullptr, nullptr);
         other = WinCreateWindow(main, "Quiet", "", WS_VISIBLE, 140, 0, 60, 40, main, HWND_TOP, 2, nullptr, nullptr);
         SIZEL size{0, 0};
         OtherPS = GpiCreatePS(hab, WinOpenWindowDC(other), &size, PU_PELS | GPIT_NORMAL | GPIA_ASSOC);
         ASSERT_NE(OtherPS, 0u);
-        qApp->installEventFilter(&counter);
     }
 
     void TearDown() override
     {
         qApp->removeEventFilter(&counter);
-        GpiDestroyPS(OtherPS);
+        if (OtherPS)
+            GpiDestroyPS(OtherPS);
         OtherPS = 0;
         CorePaintTest::TearDown();
     }
@@ -174,13 +181,12 @@ protected:
     // the toolkit last copied to the screen, not a fresh paint.
     QColor ShownColor()
     {
-        QWidget* top = WidgetOf(main);
-        QBackingStore* store = top->backingStore();
+        QWidget* widget = WidgetOf(other);
+        QBackingStore* store = widget->backingStore();
         if (!store || store->paintDevice()->devType() != QInternal::Image)
             return {};
         const auto* screen = static_cast<const QImage*>(store->paintDevice());
-        const QPoint middle = WidgetOf(other)->geometry().center();
-        return QColor(screen->pixel(middle));
+        return QColor(screen->pixel(widget->mapTo(widget->window(), widget->rect().center())));
     }
 
     HWND main = 0;
@@ -190,6 +196,7 @@ protected:
 
 TEST_F(DrawnChildTest, TheFirstShowPaintsEachWindowOnce)
 {
+    Build();
     Pump();
     EXPECT_EQ(counter.paints[WidgetOf(main)], 1);
     EXPECT_EQ(counter.paints[WidgetOf(other)], 1) << "the image drawn by the parent is shown by the parent's pass";
@@ -198,6 +205,7 @@ TEST_F(DrawnChildTest, TheFirstShowPaintsEachWindowOnce)
 
 TEST_F(DrawnChildTest, AnInvalidParentDrawsTheChildInOnePass)
 {
+    Build();
     Pump();
     counter.paints.clear();
     OtherColor = CLR_BLUE;
@@ -212,6 +220,7 @@ TEST_F(DrawnChildTest, AnInvalidParentDrawsTheChildInOnePass)
 // the child is then painted on its own.
 TEST_F(DrawnChildTest, AChildOutsideThePaintedPartIsPaintedAfterwards)
 {
+    Build();
     Pump();
     counter.paints.clear();
     OtherColor = CLR_BLUE;
@@ -220,6 +229,24 @@ TEST_F(DrawnChildTest, AChildOutsideThePaintedPartIsPaintedAfterwards)
     Pump();
     EXPECT_EQ(counter.paints[WidgetOf(other)], 1);
     EXPECT_EQ(ShownColor(), ColorValue(CLR_BLUE)) << "the child's new image reached the screen";
+}
+
+// A picture of the windows is no paint of the screen: what the parent drew
+// on the child while the picture was taken still reaches the screen.
+TEST_F(DrawnChildTest, APictureTakenWhileTheParentDrawsLeavesTheScreenToBePainted)
+{
+    const HWND holder = CreateClient(HWND_DESKTOP, 0, 0, 300, 200);
+    Build(holder);
+    Pump();
+    ASSERT_EQ(ShownColor(), ColorValue(CLR_GREEN));
+    OtherColor = CLR_BLUE;
+    WindowFromHandle(main)->invalid = true;
+    const std::string path = ::testing::TempDir() + "drawn_child_picture.png";
+    std::string why;
+    ASSERT_TRUE(pmtest::SaveWindowImage(holder, path.c_str(), &why)) << why;
+    std::remove(path.c_str());
+    Pump();
+    EXPECT_EQ(ShownColor(), ColorValue(CLR_BLUE));
 }
 
 TEST_F(CorePaintTest, CachedPresentationSpacesAreGivenBackOnce)
