@@ -1,10 +1,13 @@
 // Start-up as a person meets it: each program runs as a process of its own,
 // exec'd from the file, to the same end point: its window on screen and
 // painted. The floor is a bare Qt Widgets program with one line of text;
-// Quizzle runs once to its product information dialog and once on to its
-// main window (OK pressed as soon as the dialog is on screen). The three
-// take turns in every round; the counters are medians over the rounds, the
-// ratios against the floor, and the largest peak resident memory.
+// Quizzle runs once to its product information dialog, once on to its
+// main window (OK pressed as soon as the dialog is on screen) and once on
+// to the help window that opens at start. The four take turns in every
+// round; the counters are medians over the rounds of the time to the end
+// point and of the processor time the process used (user and system, far
+// less swayed by other work on the machine), the ratios against the floor,
+// and the largest peak resident memory.
 // Meaningful on a real X display or Xvfb (xvfb-run bench_startup).
 
 #include <benchmark/benchmark.h>
@@ -15,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -40,10 +45,32 @@ std::string ProgramFolder()
 
 struct Run {
     double ms = -1;
+    double cpuMs = -1;
     long kib = -1;
 };
 
-enum class Program { Bare, QuizzleDialog, QuizzleMain };
+enum class Program { Bare, QuizzleDialog, QuizzleMain, QuizzleHelp };
+
+// The end point Quizzle's start-up probe watches for; the bare program has none.
+const char* ProbeSetting(Program program)
+{
+    switch (program) {
+    case Program::QuizzleDialog:
+        return "dialog:3";
+    case Program::QuizzleMain:
+        return "main:3";
+    case Program::QuizzleHelp:
+        return "help:3";
+    case Program::Bare:
+        break;
+    }
+    return "";
+}
+
+double Milliseconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
 
 // Starts the program with the report pipe as descriptor 3 and waits for its
 // report; a program that ends without one counts as failed.
@@ -65,7 +92,7 @@ Run Start(Program program)
         } else {
             // Every run starts from the defaults, whatever the user's settings.
             setenv("XDG_CONFIG_HOME", (folder + "/bench-config").c_str(), 1);
-            setenv("QUIZZLE_STARTUP_PROBE", program == Program::QuizzleDialog ? "dialog:3" : "main:3", 1);
+            setenv("QUIZZLE_STARTUP_PROBE", ProbeSetting(program), 1);
             const std::string path = folder + "/quizzle";
             execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         }
@@ -83,12 +110,12 @@ Run Start(Program program)
     const auto end = std::chrono::steady_clock::now();
     close(fds[0]);
     int status = 0;
-    if (pid > 0)
-        waitpid(pid, &status, 0);
-    if (got > 0) {
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid && got > 0) {
         text[got] = '\0';
         run.kib = std::strtol(text, nullptr, 10);
         run.ms = std::chrono::duration<double, std::milli>(end - begin).count();
+        run.cpuMs = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
     }
     return run;
 }
@@ -103,32 +130,39 @@ double Median(std::vector<double> values)
 
 void BM_StartupSideBySide(benchmark::State& state)
 {
-    constexpr Program Order[] = {Program::Bare, Program::QuizzleDialog, Program::QuizzleMain};
-    std::vector<double> times[3];
-    long peak[3] = {-1, -1, -1};
+    constexpr Program Order[] = {Program::Bare, Program::QuizzleDialog, Program::QuizzleMain, Program::QuizzleHelp};
+    constexpr const char* Names[] = {"bare", "dialog", "main", "help"};
+    constexpr int Count = 4;
+    std::vector<double> times[Count];
+    std::vector<double> cpuTimes[Count];
+    long peak[Count] = {-1, -1, -1, -1};
     int round = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 3; i++) {
-            const int which = (i + round) % 3;
+        for (int i = 0; i < Count; i++) {
+            const int which = (i + round) % Count;
             const Run run = Start(Order[which]);
             if (run.ms < 0) {
                 state.SkipWithError("a program ended without reaching its window");
                 return;
             }
             times[which].push_back(run.ms);
+            cpuTimes[which].push_back(run.cpuMs);
             peak[which] = std::max(peak[which], run.kib);
         }
         round++;
     }
     const double bare = Median(times[0]);
-    state.counters["bare_ms"] = bare;
-    state.counters["dialog_ms"] = Median(times[1]);
-    state.counters["main_ms"] = Median(times[2]);
-    state.counters["dialog_ratio"] = Median(times[1]) / bare;
-    state.counters["main_ratio"] = Median(times[2]) / bare;
-    state.counters["bare_MiB"] = static_cast<double>(peak[0]) / 1024.0;
-    state.counters["dialog_MiB"] = static_cast<double>(peak[1]) / 1024.0;
-    state.counters["main_MiB"] = static_cast<double>(peak[2]) / 1024.0;
+    const double bareCpu = Median(cpuTimes[0]);
+    for (int i = 0; i < Count; i++) {
+        const std::string name = Names[i];
+        state.counters[name + "_ms"] = Median(times[i]);
+        state.counters[name + "_cpu_ms"] = Median(cpuTimes[i]);
+        state.counters[name + "_MiB"] = static_cast<double>(peak[i]) / 1024.0;
+        if (i > 0) {
+            state.counters[name + "_ratio"] = Median(times[i]) / bare;
+            state.counters[name + "_cpu_ratio"] = Median(cpuTimes[i]) / bareCpu;
+        }
+    }
 }
 
 void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)

@@ -2,8 +2,9 @@
 // of its own. QUIZZLE_STARTUP_PROBE="dialog:FD" ends the process once the
 // first dialog is on screen and painted; "main:FD" presses OK in that
 // dialog as soon as it is on screen and ends once the windows inside the
-// main window are painted. Either writes the peak resident memory in KiB to
-// file descriptor FD first. Unset, nothing is watched.
+// main window are painted; "help:FD" presses OK too and ends once the help
+// window that opens at start is painted. Each writes the peak resident
+// memory in KiB to file descriptor FD first. Unset, nothing is watched.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,9 +38,11 @@ long PeakResidentKiB()
     return kib;
 }
 
+enum class EndPoint { Dialog, MainWindow, HelpWindow };
+
 class StartupProbe : public QObject {
 public:
-    StartupProbe(bool toMainWindow, int fd) : toMainWindow_(toMainWindow), fd_(fd) {}
+    StartupProbe(EndPoint end, int fd) : end_(end), fd_(fd) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -48,33 +51,52 @@ protected:
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         QWidget* top = widget ? widget->window() : nullptr;
-        const Window* window = top ? WindowFromWidget(top) : nullptr;
-        if (!window || !top->windowHandle() || !top->windowHandle()->isExposed())
+        if (!top || !top->windowHandle() || !top->windowHandle()->isExposed())
             return false;
-        if (IsDialog(*window) && toMainWindow_) {
-            if (!dismissed_) {
-                dismissed_ = true;
-                const HWND dialog = window->handle;
-                QTimer::singleShot(0, [dialog] {
-                    WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
-                });
-            }
+        // The help window is the toolkit's own, not a window of the program.
+        if (end_ == EndPoint::HelpWindow && top->objectName() == QLatin1String("HelpViewer")) {
+            ReportSoon();
             return false;
         }
-        if (IsDialog(*window) == toMainWindow_)
+        const Window* window = WindowFromWidget(top);
+        if (!window)
+            return false;
+        if (IsDialog(*window)) {
+            if (end_ == EndPoint::Dialog)
+                ReportSoon();
+            else
+                PressOkOnce(window->handle);
+            return false;
+        }
+        if (end_ != EndPoint::MainWindow)
             return false;
         // In the main window, the end is the program's own client windows,
         // not the frame's title bar or menu.
         const Window* painted = WindowFromWidget(widget);
-        if (toMainWindow_ && (!painted || painted->className.empty() || painted->className[0] == '#'))
+        if (!painted || painted->className.empty() || painted->className[0] == '#')
             return false;
-        // The report waits until this paint and the rest of its flush are done.
-        reporting_ = true;
-        QTimer::singleShot(0, [this] { Report(); });
+        ReportSoon();
         return false;
     }
 
 private:
+    void PressOkOnce(HWND dialog)
+    {
+        if (dismissed_)
+            return;
+        dismissed_ = true;
+        QTimer::singleShot(0, [dialog] {
+            WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        });
+    }
+
+    // The report waits until this paint and the rest of its flush are done.
+    void ReportSoon()
+    {
+        reporting_ = true;
+        QTimer::singleShot(0, [this] { Report(); });
+    }
+
     [[noreturn]] void Report()
     {
         char text[32];
@@ -86,7 +108,7 @@ private:
         _exit(0);
     }
 
-    const bool toMainWindow_;
+    const EndPoint end_;
     const int fd_;
     bool dismissed_ = false;
     bool reporting_ = false;
@@ -100,8 +122,14 @@ void InstallStartupProbe()
     const char* setting = std::getenv("QUIZZLE_STARTUP_PROBE");
     if (installed || !setting || !QCoreApplication::instance())
         return;
-    const bool toMainWindow = std::strncmp(setting, "main:", 5) == 0;
-    if (!toMainWindow && std::strncmp(setting, "dialog:", 7) != 0)
+    EndPoint endPoint;
+    if (std::strncmp(setting, "dialog:", 7) == 0)
+        endPoint = EndPoint::Dialog;
+    else if (std::strncmp(setting, "main:", 5) == 0)
+        endPoint = EndPoint::MainWindow;
+    else if (std::strncmp(setting, "help:", 5) == 0)
+        endPoint = EndPoint::HelpWindow;
+    else
         return;
     char* end = nullptr;
     const long fd = std::strtol(std::strchr(setting, ':') + 1, &end, 10);
@@ -109,5 +137,5 @@ void InstallStartupProbe()
         return;
     installed = true;
     QCoreApplication::instance()->installEventFilter(
-        new StartupProbe(toMainWindow, static_cast<int>(fd)));
+        new StartupProbe(endPoint, static_cast<int>(fd)));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/pmtest.h"
+#include "platform/win/Painting.h"
 #include "platform/win/Window.h"
 
 namespace pmtest {
@@ -19,7 +20,11 @@ bool SaveWindowImage(HWND hwnd, const char* path, std::string* why)
         return false;
     }
     DeliverPaint(*window);
-    const QPixmap picture = window->widget->grab();
+    QPixmap picture;
+    {
+        const PictureOfWidgets taking;
+        picture = window->widget->grab();
+    }
     QByteArray png;
     QBuffer buffer(&png);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {

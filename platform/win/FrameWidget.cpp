@@ -40,11 +40,12 @@ FrameWidget::FrameWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
     }
 }
 
-void FrameWidget::paintEvent(QPaintEvent*)
+void FrameWidget::paintEvent(QPaintEvent* event)
 {
     Window* w = WindowFromWidget(this);
     if (!w || w->widget != this)
         return;
+    const PaintPass pass(*this, event->region());
     const HWND hwnd = w->handle;
     DeliverPaint(*w);
     w = WindowFromHandle(hwnd);

@@ -1,4 +1,6 @@
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -22,6 +24,58 @@ std::vector<PaintRecord>& Records()
     return *records;
 }
 
+// The toolkit paints a widget's children after the widget itself, in the
+// same pass. An image that changes while an ancestor of its window is being
+// painted (the main window draws the teacher's) is therefore shown by that
+// pass; a paint asked for then would be a second pass, and a second copy of
+// the whole window to the screen. Such requests wait until the pass is over,
+// and only the widgets it did not paint whole are asked again.
+struct HeldUpdates {
+    std::vector<QWidget*> painting;  // widgets in their paint event, outermost first
+    std::vector<QPointer<QWidget>> held;
+    bool askLater = false;
+    int pictures = 0;  // pictures of widgets being taken
+};
+
+HeldUpdates& Held()
+{
+    static auto* held = new HeldUpdates;
+    return *held;
+}
+
+bool AncestorBeingPainted(const QWidget& widget)
+{
+    const auto& painting = Held().painting;
+    return std::any_of(painting.begin(), painting.end(), [&](const QWidget* p) { return p->isAncestorOf(&widget); });
+}
+
+void AskHeldAgain()
+{
+    HeldUpdates& held = Held();
+    held.askLater = false;
+    const std::vector<QPointer<QWidget>> widgets = std::move(held.held);
+    held.held.clear();
+    for (const QPointer<QWidget>& widget : widgets) {
+        if (widget)
+            widget->update();
+    }
+}
+
+void RequestUpdate(QWidget& widget)
+{
+    if (!AncestorBeingPainted(widget)) {
+        widget.update();
+        return;
+    }
+    HeldUpdates& held = Held();
+    if (std::find(held.held.begin(), held.held.end(), &widget) == held.held.end())
+        held.held.emplace_back(&widget);
+    if (!held.askLater) {
+        held.askLater = true;
+        QTimer::singleShot(0, [] { AskHeldAgain(); });
+    }
+}
+
 qreal PixelRatio(const Window& w)
 {
     return w.widget ? w.widget->devicePixelRatioF() : 1.0;
@@ -31,7 +85,7 @@ void Invalidate(Window& w, bool includeChildren)
 {
     w.invalid = true;
     if (w.widget)
-        w.widget->update();
+        RequestUpdate(*w.widget);
     if (!includeChildren)
         return;
     for (HWND child : w.children) {
@@ -41,6 +95,31 @@ void Invalidate(Window& w, bool includeChildren)
 }
 
 }  // namespace
+
+PaintPass::PaintPass(QWidget& widget, const QRegion& region)
+{
+    HeldUpdates& held = Held();
+    // This paint shows the widget's image as it is now, unless it paints a
+    // picture of the widget, which never reaches the screen.
+    if (held.pictures == 0 && region.contains(widget.rect()))
+        held.held.erase(std::remove(held.held.begin(), held.held.end(), &widget), held.held.end());
+    held.painting.push_back(&widget);
+}
+
+PaintPass::~PaintPass()
+{
+    Held().painting.pop_back();
+}
+
+PictureOfWidgets::PictureOfWidgets()
+{
+    Held().pictures++;
+}
+
+PictureOfWidgets::~PictureOfWidgets()
+{
+    Held().pictures--;
+}
 
 Surface& SurfaceOf(Window& w)
 {
@@ -52,7 +131,7 @@ Surface& SurfaceOf(Window& w)
         w.surface->changed = [hwnd] {
             Window* window = WindowFromHandle(hwnd);
             if (window && window->widget && !window->inPaint)
-                window->widget->update();
+                RequestUpdate(*window->widget);
         };
         w.surface->Resize(w.cx, w.cy, PixelRatio(w));
     }

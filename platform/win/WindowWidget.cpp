@@ -1,6 +1,7 @@
 #include "platform/win/WindowWidget.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 
 #include "platform/pmwin.h"
@@ -66,9 +67,10 @@ WindowWidget::WindowWidget()
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void WindowWidget::paintEvent(QPaintEvent*)
+void WindowWidget::paintEvent(QPaintEvent* event)
 {
     if (Window* w = WindowFromWidget(this); w && w->widget == this) {
+        const PaintPass pass(*this, event->region());
         DeliverPaint(*w);
         if (Window* again = WindowFromWidget(this))
             BlitSurface(*again, *this);

@@ -1,4 +1,7 @@
+#include <QBackingStore>
 #include <QGuiApplication>
+#include <cstdio>
+#include <map>
 
 #include "core_fixture.h"
 #include "platform/gpi/Colors.h"
@@ -21,16 +24,31 @@ MRESULT RedProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 
 // Paints nothing of its own but fills another window through that window's PS.
 HPS OtherPS = 0;
+LONG OtherColor = CLR_GREEN;
 
 MRESULT PaintsOtherProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     CoreTest::Log().push_back({hwnd, msg, mp1, mp2});
     if (msg == WM_PAINT && OtherPS) {
         RECTL rect{0, 0, 1000, 1000};
-        WinFillRect(OtherPS, &rect, CLR_GREEN);
+        WinFillRect(OtherPS, &rect, OtherColor);
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
+
+// Counts the toolkit's paint events of each widget.
+class PaintCounter : public QObject {
+public:
+    std::map<const QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints[watched]++;
+        return false;
+    }
+};
 
 class CorePaintTest : public CoreTest {
 protected:
@@ -124,6 +142,111 @@ TEST_F(CorePaintTest, OneWindowCanPaintAnotherThroughItsPresentationSpace)
     EXPECT_EQ(PixelOf(WidgetOf(other)), ColorValue(CLR_GREEN));
     GpiDestroyPS(OtherPS);
     OtherPS = 0;
+}
+
+// A window whose paint draws a child window's image, as the main window
+// draws the teacher's.
+class DrawnChildTest : public CorePaintTest {
+protected:
+    void SetUp() override
+    {
+        CorePaintTest::SetUp();
+        OtherColor = CLR_GREEN;
+        ASSERT_TRUE(WinRegisterClass(hab, "PaintsOther", PaintsOtherProc, 0, 0));
+        ASSERT_TRUE(WinRegisterClass(hab, "Quiet", RecordingProc, 0, 0));
+        qApp->installEventFilter(&counter);
+    }
+
+    // The drawing window inside parent, the drawn one in its corner.
+    void Build(HWND parent = HWND_DESKTOP)
+    {
+        main = WinCreateWindow(parent, "PaintsOther", "", WS_VISIBLE, 0, 0, 200, 100,
+                               parent == HWND_DESKTOP ? 0 : parent, HWND_TOP, 1, nullptr, nullptr);
+        other = WinCreateWindow(main, "Quiet", "", WS_VISIBLE, 140, 0, 60, 40, main, HWND_TOP, 2, nullptr, nullptr);
+        SIZEL size{0, 0};
+        OtherPS = GpiCreatePS(hab, WinOpenWindowDC(other), &size, PU_PELS | GPIT_NORMAL | GPIA_ASSOC);
+        ASSERT_NE(OtherPS, 0u);
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&counter);
+        if (OtherPS)
+            GpiDestroyPS(OtherPS);
+        OtherPS = 0;
+        CorePaintTest::TearDown();
+    }
+
+    // The colour the screen shows in the middle of the other window: what
+    // the toolkit last copied to the screen, not a fresh paint.
+    QColor ShownColor()
+    {
+        QWidget* widget = WidgetOf(other);
+        QBackingStore* store = widget->backingStore();
+        if (!store || store->paintDevice()->devType() != QInternal::Image)
+            return {};
+        const auto* screen = static_cast<const QImage*>(store->paintDevice());
+        return QColor(screen->pixel(widget->mapTo(widget->window(), widget->rect().center())));
+    }
+
+    HWND main = 0;
+    HWND other = 0;
+    PaintCounter counter;
+};
+
+TEST_F(DrawnChildTest, TheFirstShowPaintsEachWindowOnce)
+{
+    Build();
+    Pump();
+    EXPECT_EQ(counter.paints[WidgetOf(main)], 1);
+    EXPECT_EQ(counter.paints[WidgetOf(other)], 1) << "the image drawn by the parent is shown by the parent's pass";
+    EXPECT_EQ(ShownColor(), ColorValue(CLR_GREEN));
+}
+
+TEST_F(DrawnChildTest, AnInvalidParentDrawsTheChildInOnePass)
+{
+    Build();
+    Pump();
+    counter.paints.clear();
+    OtherColor = CLR_BLUE;
+    WinInvalidateRect(main, nullptr, FALSE);
+    Pump();
+    EXPECT_EQ(counter.paints[WidgetOf(main)], 1);
+    EXPECT_EQ(counter.paints[WidgetOf(other)], 1);
+    EXPECT_EQ(ShownColor(), ColorValue(CLR_BLUE));
+}
+
+// A pass that paints only part of the parent leaves the child out of it:
+// the child is then painted on its own.
+TEST_F(DrawnChildTest, AChildOutsideThePaintedPartIsPaintedAfterwards)
+{
+    Build();
+    Pump();
+    counter.paints.clear();
+    OtherColor = CLR_BLUE;
+    WindowFromHandle(main)->invalid = true;
+    WidgetOf(main)->update(QRect(0, 0, 20, 20));
+    Pump();
+    EXPECT_EQ(counter.paints[WidgetOf(other)], 1);
+    EXPECT_EQ(ShownColor(), ColorValue(CLR_BLUE)) << "the child's new image reached the screen";
+}
+
+// A picture of the windows is no paint of the screen: what the parent drew
+// on the child while the picture was taken still reaches the screen.
+TEST_F(DrawnChildTest, APictureTakenWhileTheParentDrawsLeavesTheScreenToBePainted)
+{
+    const HWND holder = CreateClient(HWND_DESKTOP, 0, 0, 300, 200);
+    Build(holder);
+    Pump();
+    ASSERT_EQ(ShownColor(), ColorValue(CLR_GREEN));
+    OtherColor = CLR_BLUE;
+    WindowFromHandle(main)->invalid = true;
+    const std::string path = ::testing::TempDir() + "drawn_child_picture.png";
+    std::string why;
+    ASSERT_TRUE(pmtest::SaveWindowImage(holder, path.c_str(), &why)) << why;
+    std::remove(path.c_str());
+    Pump();
+    EXPECT_EQ(ShownColor(), ColorValue(CLR_BLUE));
 }
 
 TEST_F(CorePaintTest, CachedPresentationSpacesAreGivenBackOnce)
