@@ -169,6 +169,68 @@ TEST_P(ReadingLayoutTest, AnswerMovesNothingBlackAndNothingIsCovered)
 INSTANTIATE_TEST_SUITE_P(EveryKind, ReadingLayoutTest, ::testing::ValuesIn(RoomCases),
                          [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
 
+// The same in every language that ships: longer words must not push a text
+// out of the window, under the teacher window or past the buttons. Two
+// seeds per kind in the smaller window a school laptop gives, one size
+// larger for German, whose words are the longest.
+struct LanguageRoomCase {
+    const char* name;
+    const char* language;
+    LONG width;
+    LONG height;
+};
+
+void PrintTo(const LanguageRoomCase& c, std::ostream* out) { *out << c.name; }
+
+const LanguageRoomCase LanguageRoomCases[] = {
+    {"GermanAt800x580", "de", 800, 580},
+    {"FrenchAt800x580", "fr", 800, 580},
+    {"SpanishAt800x580", "es", 800, 580},
+    {"GermanAt1024x768", "de", 1024, 768},
+};
+
+class TranslatedLayoutTest : public ProgramTest, public ::testing::WithParamInterface<LanguageRoomCase> {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(WinNlsSetLanguage(GetParam().language)) << GetParam().language << " is not installed";
+        ASSERT_STRNE(WinNlsText("Answers", "Right!"), "Right!") << "the catalogue is not in use";
+        LayoutForReading = 1;
+        SizeClient(GetParam().width, GetParam().height);
+    }
+    void TearDown() override
+    {
+        WinNlsSetLanguage("en");
+        ProgramTest::TearDown();
+    }
+};
+
+TEST_P(TranslatedLayoutTest, NothingLeavesTheRoomOrLiesUnderTheTeacherWindow)
+{
+    const LanguageRoomCase& c = GetParam();
+    const RECTL teacher = PlaceOf(TeacherFrame);
+    const RECTL buttons = PlaceOf(WinWindowFromID(MainClient, 1));
+    for (const QuestionKind& kind : QuestionKinds) {
+        for (uint32_t seed : {1u, 2u}) {
+            SCOPED_TRACE(::testing::Message() << "kind " << kind.kind << " seed " << seed);
+            QuizzleSeed(seed);
+            Ask(kind.kind, true);
+            for (const JournalEntry& entry : journal.entries) {
+                if (entry.ps != "main" || entry.op == "fillrect" || entry.lineType == LINETYPE_INVISIBLE)
+                    continue;
+                const Extent e = ExtentOf(entry);
+                EXPECT_TRUE(e.left >= 0 && e.right <= c.width && e.bottom >= 0 && e.top <= buttons.yBottom)
+                    << Describe(entry) << " leaves the room";
+                EXPECT_FALSE(Overlaps(e, teacher)) << Describe(entry) << " lies under the teacher window";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TranslatedLayoutTest, ::testing::ValuesIn(LanguageRoomCases),
+                         [](const ::testing::TestParamInfo<LanguageRoomCase>& info) { return std::string(info.param.name); });
+
 constexpr double ExponentShare = 0.7;
 
 class LargeQuestionsTest : public ProgramTest {
