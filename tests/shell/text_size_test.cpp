@@ -19,15 +19,21 @@
 namespace {
 
 // The desktop's font size, in points; 9 is the size the layout was made for.
+// The translations' longer words must fit the same controls.
 struct TextSize {
     const char* name;
     double points;
+    const char* language;
 };
 
 const TextSize TextSizes[] = {
-    {"AtTheLayoutSize", 9},
-    {"OneAndAHalfTimes", 13.5},
-    {"Twice", 18},
+    {"AtTheLayoutSize", 9, "en"},
+    {"OneAndAHalfTimes", 13.5, "en"},
+    {"Twice", 18, "en"},
+    {"GermanAtTheLayoutSize", 9, "de"},
+    {"FrenchAtTheLayoutSize", 9, "fr"},
+    {"SpanishAtTheLayoutSize", 9, "es"},
+    {"GermanOneAndAHalfTimes", 13.5, "de"},
 };
 
 std::string Describe(const QWidget* widget, const QString& text)
@@ -114,9 +120,15 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        ASSERT_TRUE(WinNlsSetLanguage(GetParam().language));
         QFont font = QApplication::font();
         font.setPointSizeF(GetParam().points);
         QApplication::setFont(font);
+    }
+    void TearDown() override
+    {
+        WinNlsSetLanguage("en");
+        ProgramTest::TearDown();
     }
 
     double Scale() const { return GetParam().points / 9; }
@@ -160,6 +172,9 @@ TEST_P(TextSizeTest, EveryNotebookPageAndTabShowsAllOfItsText)
     Command(CmdProfile);
     Pump();
     ASSERT_NE(ProfileNotebook, NULLHANDLE);
+    CHAR cancel[64] = "";
+    WinQueryWindowText(WinWindowFromID(ProfileNotebook, 2), sizeof cancel, cancel);
+    EXPECT_STREQ(cancel, WinNlsText("Student Profile", "Cancel")) << "the notebook is not in the language in use";
     ExpectLaidOut(ProfileNotebook, "Student Profile");
     const HWND book = WinWindowFromID(ProfileNotebook, 1401);
     auto* notebook = qobject_cast<NotebookWidget*>(WindowFromHandle(book)->widget.data());
