@@ -36,7 +36,9 @@ QString CatalogueFolder()
 // nullptr when the file is missing or damaged.
 const QTranslator* Load(const std::string& language)
 {
-    static std::map<std::string, QTranslator*> loaded;
+    // The map too outlives static destruction, so the catalogues stay reachable.
+    static auto* const loadedCatalogues = new std::map<std::string, QTranslator*>;
+    std::map<std::string, QTranslator*>& loaded = *loadedCatalogues;
     const std::string key = CatalogueFolder().toStdString() + "/" + language;
     auto found = loaded.find(key);
     if (found == loaded.end()) {

@@ -20,10 +20,12 @@ std::mutex& Lock()
     return lock;
 }
 
+// Never destroyed: a text handed out stays valid to the very end, even for
+// a screen reader asking while the program shuts down.
 Results& ResultsOf(const std::string& language)
 {
-    static std::map<std::string, Results> results;
-    return results[language];
+    static auto* const results = new std::map<std::string, Results>;
+    return (*results)[language];
 }
 
 std::string Key(PCSZ context, PCSZ text, PCSZ comment)
