@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr char Usage[] =
+constexpr char Usage[] = NLS_TEXT(
+    "Command line",
     "Usage: quizzle [OPTION]... [FILE.prf]\n"
     "Mathematics practice for school children: one question at a time, its answer\n"
     "on request, a teacher window, student profiles and a fraction calculator.\n"
@@ -24,7 +25,7 @@ constexpr char Usage[] =
     "  --version    show the version and licence and exit\n"
     "\n"
     "The toolkit's own options work as well, among them -platform NAME,\n"
-    "-style NAME and -reverse.\n";
+    "-style NAME and -reverse.\n");
 
 constexpr char VersionText[] =
     "Quizzle " QUIZZLE_VERSION "\n"
