@@ -1932,7 +1932,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     <message>
         <source>%s%s = %s%s</source>
         <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names (the second in the plural where its amount is not 1).</extracomment>
-        <translation>%s %s = %s × 1 %s</translation>
+        <translation>%s %s = %s %s</translation>
     </message>
 </context>
 <context>
