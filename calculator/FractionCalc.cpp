@@ -29,8 +29,12 @@ struct SpinName {
 };
 
 const SpinName SpinNames[] = {
-    {IdOperandA, "A whole"}, {IdOperandA + 1, "A numerator"}, {IdOperandA + 2, "A denominator"},
-    {IdOperandB, "B whole"}, {IdOperandB + 1, "B numerator"}, {IdOperandB + 2, "B denominator"},
+    {IdOperandA, NLS_TEXT("Calculator", "A whole")},
+    {IdOperandA + 1, NLS_TEXT("Calculator", "A numerator")},
+    {IdOperandA + 2, NLS_TEXT("Calculator", "A denominator")},
+    {IdOperandB, NLS_TEXT("Calculator", "B whole")},
+    {IdOperandB + 1, NLS_TEXT("Calculator", "B numerator")},
+    {IdOperandB + 2, NLS_TEXT("Calculator", "B denominator")},
 };
 
 struct CalculatorOperation {
@@ -78,7 +82,7 @@ void InitCalculator(HWND dialog)
         SetSpinValue(dialog, spin.id, spin.value);
     }
     for (const SpinName& spin : SpinNames)
-        WinSetAccessibleName(WinWindowFromID(dialog, spin.id), spin.name);
+        WinSetAccessibleName(WinWindowFromID(dialog, spin.id), WinNlsText("Calculator", spin.name));
 }
 
 bool WithinLimits(HWND dialog, ULONG id, int64_t value)

@@ -5,9 +5,10 @@
 
 namespace {
 
-const CHAR TooLargeText[] = "Too large to show";
-const CHAR DivideByZeroText[] = "Cannot divide by zero";
-const CHAR NotInAText[] = "A not changed";
+const CHAR TooLargeText[] = NLS_TEXT("Calculator", "Too large to show");
+const CHAR DivideByZeroText[] = NLS_TEXT("Calculator", "Cannot divide by zero");
+//: Shown over fraction A when the result does not fit in it.
+const CHAR NotInAText[] = NLS_TEXT("Calculator", "A not changed");
 
 // Half the width of the fraction bar that DrawFraction strokes, and the gap
 // kept between it and the digits.
@@ -48,16 +49,18 @@ MRESULT FractionDisplayProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         WinFillRect(hps, &rect, CLR_WHITE);
         switch (CalculatorNote) {
         case NoteTooLarge:
-            WinDrawText(hps, -1, TooLargeText, &rect, CLR_BLACK, CLR_WHITE, DT_CENTER | DT_VCENTER);
+            WinDrawText(hps, -1, WinNlsText("Calculator", TooLargeText), &rect, CLR_BLACK, CLR_WHITE,
+                        DT_CENTER | DT_VCENTER);
             break;
         case NoteDivideByZero:
-            WinDrawText(hps, -1, DivideByZeroText, &rect, CLR_BLACK, CLR_WHITE, DT_CENTER | DT_VCENTER);
+            WinDrawText(hps, -1, WinNlsText("Calculator", DivideByZeroText), &rect, CLR_BLACK, CLR_WHITE,
+                        DT_CENTER | DT_VCENTER);
             break;
         case NoteNotInA: {
             // The note takes the left half, which the result leaves free.
             RECTL left = rect;
             left.xRight = rect.xRight / 2;
-            WinDrawText(hps, -1, NotInAText, &left, CLR_RED, CLR_WHITE, DT_CENTER | DT_VCENTER);
+            WinDrawText(hps, -1, WinNlsText("Calculator", NotInAText), &left, CLR_RED, CLR_WHITE, DT_CENTER | DT_VCENTER);
             DrawResult(hps, rect);
             break;
         }

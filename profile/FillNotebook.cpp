@@ -4,13 +4,13 @@
 BOOL FillNotebook(HWND notebook)
 {
     if (notebook == NULLHANDLE) {
-        ReportNotebookError("Notebook creation failed! RC(%X)", NotebookErrorCode(MainClient));
+        ReportNotebookError(WinNlsText("Notebook", "Notebook creation failed! RC(%X)"), NotebookErrorCode(MainClient));
         return FALSE;
     }
     if (!SetTabDimensions(notebook)) {
         return FALSE;
     }
-    WinSetAccessibleName(notebook, "Topics");
+    WinSetAccessibleName(notebook, WinNlsText("Notebook", "Topics"));
     // Pages inserted before a failure stay in the notebook.
     for (ULONG index = 0; index < NotebookPageCount; index++) {
         if (!InsertPage(notebook, index)) {
@@ -34,15 +34,15 @@ BOOL InsertPage(HWND notebook, ULONG index)
         ReportNotebookError("BKM_SETPAGEDATA RC(%X)", NotebookErrorCode(notebook));
         return FALSE;
     }
-    if (!WinSendMsg(notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(pageId), MPFROMP(page.StatusText))) {
+    if (!WinSendMsg(notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(pageId), MPFROMP(WinNlsText("Notebook", page.StatusText)))) {
         ReportNotebookError("BKM_SETSTATUSLINETEXT RC(%X)", NotebookErrorCode(notebook));
         return FALSE;
     }
-    if (!WinSendMsg(notebook, BKM_SETTABTEXT, MPFROMLONG(pageId), MPFROMP(page.TabText))) {
+    if (!WinSendMsg(notebook, BKM_SETTABTEXT, MPFROMLONG(pageId), MPFROMP(WinNlsText("Notebook", page.TabText)))) {
         ReportNotebookError("BKM_SETTABTEXT RC(%X)", NotebookErrorCode(notebook));
         return FALSE;
     }
     if (NotebookTabNames[index])
-        WinSendMsg(notebook, BKM_SETTABNAME, MPFROMLONG(pageId), MPFROMP(NotebookTabNames[index]));
+        WinSendMsg(notebook, BKM_SETTABNAME, MPFROMLONG(pageId), MPFROMP(WinNlsText("Notebook", NotebookTabNames[index])));
     return TRUE;
 }

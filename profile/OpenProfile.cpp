@@ -119,8 +119,8 @@ BOOL ReadProfileFile(PCSZ fileName, BOOL copy)
     snprintf(CurrentFileTarget, sizeof(CurrentFileTarget), "%s", copy ? "" : target);
 
     if (OldestProfileVersion > static_cast<double>(StudentProfile.ProfileVersion)) {
-        WinMessageBox(HWND_DESKTOP, MainClient, "Sorry all profiles created before Version 2.20 must be redone.",
-                      "Quizzle Warning", 0, MB_OK);
+        WinMessageBox(HWND_DESKTOP, MainClient, WinNlsText("Messages", "Sorry all profiles created before Version 2.20 must be redone."),
+                      WinNlsText("Messages", "Quizzle Warning"), 0, MB_OK);
         ResetProfile();
     }
     ClampProfileRanges();

@@ -40,7 +40,6 @@ constexpr double OldestProfileVersion = 2.2;
 #define STR_DISCARD 21
 #define STR_CANCEL 22
 #define STR_REPLACE 23
-#define STR_CHANGED_MARK 24
 #define STR_PROFILE_FILES 25
 
 // Settings the file commands keep (platform/pmshl.h lists them all).

@@ -18,7 +18,7 @@ void ReportNotebookError(PCSZ format, ...)
     vsnprintf(text, size, format, args);
     va_end(args);
     WinAlarm(HWND_DESKTOP, WA_WARNING);
-    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text, "Notebook Control Sample Program", 1, MB_OK | MB_MOVEABLE);
+    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text, WinNlsText("Notebook", "Notebook Control Sample Program"), 1, MB_OK | MB_MOVEABLE);
     free(text);
 }
 

@@ -21,7 +21,7 @@ BOOL SetTabDimensions(HWND notebook)
     LONG majorWidth = 0;
     LONG minorWidth = 0;
     for (const NotebookPage& page : NotebookPages) {
-        LONG width = GetStringSize(hps, notebook, page.TabText);
+        LONG width = GetStringSize(hps, notebook, WinNlsText("Notebook", page.TabText));
         LONG& widest = page.TabType == BKA_MAJOR ? majorWidth : minorWidth;
         if (width > widest) {
             widest = width;

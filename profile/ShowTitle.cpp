@@ -25,20 +25,16 @@ void ProfileDisplayName(PSZ name, ULONG size)
 
 // "Quizzle - " and the profile's name, "*" after it while it is changed.
 // The title is the window system's, so a file's name goes as the file
-// system spells it (UTF-8), with the program's own texts translated to match.
+// system spells it (UTF-8), within a title in the language in use.
 void ShowTitle(HWND frame)
 {
-    CHAR product[60] = "";
-    CHAR separator[10] = "";
-    CHAR mark[10] = "";
-    WinLoadString(AnchorBlock, NULLHANDLE, 2, sizeof(product), product);
-    WinLoadString(AnchorBlock, NULLHANDLE, 8, sizeof(separator), separator);
-    WinLoadString(AnchorBlock, NULLHANDLE, STR_CHANGED_MARK, sizeof(mark), mark);
-    CHAR lead[sizeof(product) + sizeof(separator)];
-    snprintf(lead, sizeof(lead), "%s%s", product, separator);
     CHAR name[ProfilePathSize];
     ProfileDisplayName(name, sizeof(name));
-    CHAR title[sizeof(lead) + sizeof(name) + sizeof(mark)];
-    snprintf(title, sizeof(title), "%s%s%s", lead, name, ProfileChanged ? mark : "");
+    //: The main window's title with the student's name, while the profile has no changes to save.
+    PCSZ saved = WinNlsText("Main window", "Quizzle - %s");
+    //: The main window's title with the student's name; "*" says the profile has changes not saved yet.
+    PCSZ changed = WinNlsText("Main window", "Quizzle - %s*");
+    CHAR title[ProfilePathSize + 80];
+    snprintf(title, sizeof(title), ProfileChanged ? changed : saved, name);
     WinSetWindowText(WinWindowFromID(frame, FID_TITLEBAR), title);
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr char Usage[] =
+constexpr char Usage[] = NLS_TEXT(
+    "Command line",
     "Usage: quizzle [OPTION]... [FILE.prf]\n"
     "Mathematics practice for school children: one question at a time, its answer\n"
     "on request, a teacher window, student profiles and a fraction calculator.\n"
@@ -24,7 +25,7 @@ constexpr char Usage[] =
     "  --version    show the version and licence and exit\n"
     "\n"
     "The toolkit's own options work as well, among them -platform NAME,\n"
-    "-style NAME and -reverse.\n";
+    "-style NAME and -reverse.\n");
 
 constexpr char VersionText[] =
     "Quizzle " QUIZZLE_VERSION "\n"
@@ -32,6 +33,17 @@ constexpr char VersionText[] =
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// The information is printed before the window system starts, in the
+// language of --lang or else the desktop's.
+void ChooseInformationLanguage(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc && strcmp(argv[i], "--") != 0; i++) {
+        if (strcmp(argv[i], "--lang") == 0 && WinNlsSetLanguage(argv[i + 1]))
+            return;
+    }
+    WinNlsSetLanguage("");
+}
 
 bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
@@ -42,7 +54,8 @@ int PrintInformation(const char* text)
     errno = 0;
     if (fputs(text, stdout) == EOF || fflush(stdout) == EOF || ferror(stdout)) {
         const int error = errno;
-        fprintf(stderr, "quizzle: cannot write to standard output: %s\n", error != 0 ? strerror(error) : "write error");
+        fprintf(stderr, WinNlsText("Command line", "quizzle: cannot write to standard output: %s\n"),
+                error != 0 ? strerror(error) : WinNlsText("Command line", "write error"));
         return 1;
     }
     return 0;
@@ -57,7 +70,8 @@ int ReadInformationOptions(int argc, char** argv)
             break;
         }
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
-            return PrintInformation(Usage);
+            ChooseInformationLanguage(argc, argv);
+            return PrintInformation(WinNlsText("Command line", Usage));
         }
         if (strcmp(argv[i], "--version") == 0) {
             return PrintInformation(VersionText);
@@ -80,11 +94,11 @@ void OpenProfileFromCommandLine(int argc, char** argv)
             // Taken at start (shell/Language.cpp), with its value.
             i++;
         } else if (!optionsEnded && IsOption(argv[i])) {
-            fprintf(stderr, "quizzle: unknown option %s ignored (see quizzle --help)\n", argv[i]);
+            fprintf(stderr, WinNlsText("Command line", "quizzle: unknown option %s ignored (see quizzle --help)\n"), argv[i]);
         } else if (given == nullptr) {
             given = argv[i];
         } else {
-            fprintf(stderr, "quizzle: one profile at a time; %s ignored\n", argv[i]);
+            fprintf(stderr, WinNlsText("Command line", "quizzle: one profile at a time; %s ignored\n"), argv[i]);
         }
     }
     if (given == nullptr) {

@@ -7,14 +7,16 @@
 namespace {
 
 // The help instance keeps pointers to these for its whole life.
-CHAR HelpWindowTitle[20];
+// Room for a translated title.
+CHAR HelpWindowTitle[80];
 CHAR HelpLibraryName[20];
 
 // "Failed to load help manager.", then where the library was looked for.
 void ShowHelpLoadFailure()
 {
-    CHAR failed[50];
-    CHAR lookedFor[60];
+    // Room for the translated sentences, whose letters may take more bytes.
+    CHAR failed[200];
+    CHAR lookedFor[200];
     if (WinLoadMessage(AnchorBlock, NULLHANDLE, MSG_HELP_LOAD_FAILED, sizeof(failed), failed) == 0 ||
         WinLoadMessage(AnchorBlock, NULLHANDLE, MSG_HELP_LOOKED_FOR, sizeof(lookedFor), lookedFor) == 0) {
         ShowMessage(MainFrame, MSG_HELP_LOAD_FAILED, MB_OK | MB_ICONHAND, TRUE);
@@ -77,12 +79,12 @@ namespace {
 
 void ShowTutorial()
 {
-    CHAR text[50];
+    CHAR text[200];
     if (WinLoadMessage(AnchorBlock, NULLHANDLE, MSG_TUTORIAL, sizeof(text), text) == 0) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
         return;
     }
-    WinMessageBox(HWND_DESKTOP, MainClient, text, "Tutorial", 48, 0);
+    WinMessageBox(HWND_DESKTOP, MainClient, text, WinNlsText("Help", "Tutorial"), 48, 0);
 }
 
 void SendHelpRequest(ULONG msg, MPARAM mp1, MPARAM mp2)

@@ -39,38 +39,53 @@ void FormatFigures(PSZ row, ULONG size, PCSZ topic, PCSZ kind, const ProgressFig
                   static_cast<long>(f.Skipped), separator, AverageSeconds(f));
 }
 
+// The window shows the names in the language in use; the exported file keeps
+// them in English, as the history file does, so that a sheet made from it
+// reads the same whatever language the program had.
+PCSZ ReportName(PCSZ name, BOOL translated)
+{
+    return translated ? WinNlsText("Progress", name) : name;
+}
+
 // Calls row for every line of the report's table: each topic with questions,
 // then its kinds with questions, and the whole at the end.
 template <typename Row>
-void EachReportRow(const ProgressReport& report, char separator, Row row)
+void EachReportRow(const ProgressReport& report, char separator, BOOL translated, Row row)
 {
     CHAR text[256];
+    PCSZ allKinds = ReportName(NLS_TEXT("Progress", "All kinds"), translated);
     for (int t = 0; t < ProgressTopicCount; t++) {
         if (report.Topics[t].Questions == 0)
             continue;
-        FormatFigures(text, sizeof(text), ProgressTopics[t], "All kinds", report.Topics[t], separator);
+        PCSZ topic = ReportName(ProgressTopics[t], translated);
+        FormatFigures(text, sizeof(text), topic, allKinds, report.Topics[t], separator);
         row(text);
         for (int k = 0; k < KindNameCount; k++) {
             if (KindNames[k].Topic != t || report.Kinds[k].Questions == 0)
                 continue;
-            FormatFigures(text, sizeof(text), ProgressTopics[t], KindNames[k].Name, report.Kinds[k], separator);
+            FormatFigures(text, sizeof(text), topic, ReportName(KindNames[k].Name, translated), report.Kinds[k],
+                          separator);
             row(text);
         }
     }
-    FormatFigures(text, sizeof(text), "All topics", "All kinds", report.All, separator);
+    FormatFigures(text, sizeof(text), ReportName(NLS_TEXT("Progress", "All topics"), translated), allKinds, report.All,
+                  separator);
     row(text);
 }
 
-// A kind named with its topic, unless its name starts with it already
-// ("Metric Length", "Zingers").
+// A kind named with its topic, unless its English name starts with it
+// already ("Metric Length", "Zingers"), whose translation then says it too.
 void KindLabel(PSZ label, ULONG size, int k)
 {
     const char* topic = ProgressTopics[KindNames[k].Topic];
     const char* name = KindNames[k].Name;
     if (std::strncmp(name, topic, std::strlen(topic)) == 0)
-        std::snprintf(label, size, "%s", name);
-    else
-        std::snprintf(label, size, "%s %s", topic, name);
+        std::snprintf(label, size, "%s", WinNlsText("Progress", name));
+    else {
+        //: A kind of question with its topic, as "Fraction Addition": first the topic (%1$s), then the kind (%2$s).
+        std::snprintf(label, size, WinNlsText("Progress", "%1$s %2$s"), WinNlsText("Progress", topic),
+                      WinNlsText("Progress", name));
+    }
 }
 
 void ReadReport()
@@ -89,16 +104,20 @@ void ShowSummary(HWND hwnd)
     const ProgressFigures& all = state.Report.All;
     CHAR text[256];
     const int n = all.Questions == 0
-                      ? std::snprintf(text, sizeof(text), "No checked questions yet for this student.")
-                      : std::snprintf(text, sizeof(text), "%ld questions, %ld right at the first try (%ld%%).",
+                      ? std::snprintf(text, sizeof(text), "%s",
+                                      WinNlsText("Progress", "No checked questions yet for this student."))
+                      : std::snprintf(text, sizeof(text),
+                                      WinNlsText("Progress", "%ld questions, %ld right at the first try (%ld%%)."),
                                       static_cast<long>(all.Questions), static_cast<long>(all.FirstTry),
                                       static_cast<long>(Share(all.FirstTry, all.Questions)));
     const size_t used = n > 0 ? std::min(static_cast<size_t>(n), sizeof(text) - 1) : 0;
     if (state.Reading.Damaged > 0)
-        std::snprintf(text + used, sizeof(text) - used, " %ld damaged lines of the history were skipped.",
+        std::snprintf(text + used, sizeof(text) - used,
+                      WinNlsText("Progress", " %ld damaged lines of the history were skipped."),
                       static_cast<long>(state.Reading.Damaged));
     else if (state.ReadFailed)
-        std::snprintf(text + used, sizeof(text) - used, " The history file could not be read.");
+        std::snprintf(text + used, sizeof(text) - used, "%s",
+                      WinNlsText("Progress", " The history file could not be read."));
     WinSetWindowText(WinWindowFromID(hwnd, IdProgressSummary), text);
 }
 
@@ -107,7 +126,7 @@ void FillTables(HWND hwnd)
     const ProgressWindowRecord& state = ProgressState;
     const HWND table = WinWindowFromID(hwnd, IdProgressTable);
     WinSendMsg(table, LM_DELETEALL, MPVOID(), MPVOID());
-    EachReportRow(state.Report, '\t', [table](PCSZ row) {
+    EachReportRow(state.Report, '\t', TRUE, [table](PCSZ row) {
         WinSendMsg(table, LM_INSERTITEM, MPFROMLONG(LIT_END), MPFROMP(const_cast<PSZ>(row)));
     });
     const HWND missed = WinWindowFromID(hwnd, IdProgressMissed);
@@ -146,8 +165,10 @@ BOOL ChooseExportFile(PSZ chosen, ULONG size)
     else
         std::snprintf(initial, sizeof(initial), "progress.csv");
     for (;;) {
-        CHAR dialogTitle[] = "Export Progress";
-        CHAR okText[] = "Export";
+        CHAR dialogTitle[80];
+        std::snprintf(dialogTitle, sizeof(dialogTitle), "%s", WinNlsText("Progress", "Export Progress"));
+        CHAR okText[40];
+        std::snprintf(okText, sizeof(okText), "%s", WinNlsText("Progress", "Export"));
         FILEDLG dialog{};
         dialog.cbSize = sizeof(FILEDLG);
         dialog.fl = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
@@ -176,7 +197,7 @@ void ExportReport()
     if (!ChooseExportFile(path, sizeof(path)))
         return;
     std::string text = "topic,kind,questions,first try,after retry,shown,skipped,average seconds\n";
-    EachReportRow(ProgressState.Report, ',', [&text](PCSZ row) {
+    EachReportRow(ProgressState.Report, ',', FALSE, [&text](PCSZ row) {
         text += row;
         text += '\n';
     });

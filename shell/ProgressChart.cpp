@@ -59,8 +59,8 @@ void Paint(HWND hwnd)
     const size_t first = all.size() > MostWeeksShown ? all.size() - MostWeeksShown : 0;
     const LONG count = static_cast<LONG>(all.size() - first);
     if (count == 0) {
-        WinDrawText(hps, -1, "No questions yet", &rect, CLR_BLACK, CLR_WHITE, DT_CENTER | DT_VCENTER);
-        GpiSetQuestionWords(hps, "The chart has no weeks yet.");
+        WinDrawText(hps, -1, WinNlsText("Progress", "No questions yet"), &rect, CLR_BLACK, CLR_WHITE, DT_CENTER | DT_VCENTER);
+        GpiSetQuestionWords(hps, WinNlsText("Progress", "The chart has no weeks yet."));
         WinEndPaint(hps);
         return;
     }
@@ -72,7 +72,7 @@ void Paint(HWND hwnd)
     GpiSetColor(hps, CLR_PALEGRAY);
     Line(hps, rect.xLeft + Margin, bottom + height, rect.xRight - Margin, bottom + height);
     Line(hps, rect.xLeft + Margin, bottom + height / 2, rect.xRight - Margin, bottom + height / 2);
-    std::string words = "Right at the first try, per week:";
+    std::string words = WinNlsText("Progress", "Right at the first try, per week:");
     for (LONG i = 0; i < count; i++) {
         const WeekFigures& w = all[first + static_cast<size_t>(i)];
         const LONG share = Percent(w);
@@ -91,11 +91,14 @@ void Paint(HWND hwnd)
         CHAR text[96];
         std::snprintf(text, sizeof(text), "%ld%%", static_cast<long>(share));
         DrawCentred(hps, centre, std::min(barTop, top) + metrics.lMaxDescender + 1, text);
-        std::snprintf(text, sizeof(text), "W%ld", static_cast<long>(w.Week));
+        //: Under a bar of the chart: the week of the year, short.
+        std::snprintf(text, sizeof(text), WinNlsText("Progress", "W%ld"), static_cast<long>(w.Week));
         DrawCentred(hps, centre, rect.yBottom + Margin + metrics.lMaxDescender, text);
-        std::snprintf(text, sizeof(text), " week %ld of %ld, %ld percent of %ld%s", static_cast<long>(w.Week),
-                      static_cast<long>(w.Year), static_cast<long>(share), static_cast<long>(w.Questions),
-                      i + 1 < count ? ";" : ".");
+        //: What a screen reader says of one bar: the week, its year, the share and the number of questions.
+        //: One of these follows another after ";", the last ends with ".".
+        std::snprintf(text, sizeof(text), WinNlsText("Progress", " week %ld of %ld, %ld percent of %ld%s"),
+                      static_cast<long>(w.Week), static_cast<long>(w.Year), static_cast<long>(share),
+                      static_cast<long>(w.Questions), i + 1 < count ? ";" : ".");
         words += text;
     }
     GpiSetColor(hps, CLR_DARKGRAY);

@@ -148,8 +148,10 @@ BOOL ChooseSheetFile(PCSZ title, PSZ chosen, ULONG size)
             std::snprintf(initial, sizeof(initial), "%s", inFolder);
     }
     for (;;) {
-        CHAR dialogTitle[] = "Save Worksheet";
-        CHAR okText[] = "Save";
+        CHAR dialogTitle[80];
+        std::snprintf(dialogTitle, sizeof(dialogTitle), "%s", WinNlsText("Worksheet", "Save Worksheet"));
+        CHAR okText[40];
+        std::snprintf(okText, sizeof(okText), "%s", WinNlsText("Worksheet", "Save"));
         CHAR fileType[40] = "";
         WinLoadString(AnchorBlock, NULLHANDLE, STR_PDF_FILES, sizeof(fileType), fileType);
         FILEDLG dialog{};

@@ -477,6 +477,100 @@
         <source>Fraction Calc</source>
         <translation>Bruchrechner</translation>
     </message>
+    <message>
+        <source>A whole</source>
+        <translation>A Ganze</translation>
+    </message>
+    <message>
+        <source>A numerator</source>
+        <translation>A Zähler</translation>
+    </message>
+    <message>
+        <source>A denominator</source>
+        <translation>A Nenner</translation>
+    </message>
+    <message>
+        <source>B whole</source>
+        <translation>B Ganze</translation>
+    </message>
+    <message>
+        <source>B numerator</source>
+        <translation>B Zähler</translation>
+    </message>
+    <message>
+        <source>B denominator</source>
+        <translation>B Nenner</translation>
+    </message>
+    <message>
+        <source>Too large to show</source>
+        <translation>Zu groß zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>Cannot divide by zero</source>
+        <translation>Durch 0 kann man nicht teilen</translation>
+    </message>
+    <message>
+        <source>A not changed</source>
+        <extracomment>Shown over fraction A when the result does not fit in it.</extracomment>
+        <translation>A bleibt gleich</translation>
+    </message>
+</context>
+<context>
+    <name>Command line</name>
+    <message>
+        <source>quizzle: cannot write to standard output: %s
+</source>
+        <translation>quizzle: kann nicht in die Standardausgabe schreiben: %s
+</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>quizzle: unknown option %s ignored (see quizzle --help)
+</source>
+        <translation>quizzle: unbekannte Option %s übergangen (siehe quizzle --help)
+</translation>
+    </message>
+    <message>
+        <source>quizzle: one profile at a time; %s ignored
+</source>
+        <translation>quizzle: nur ein Profil auf einmal; %s übergangen
+</translation>
+    </message>
+    <message>
+        <source>Usage: quizzle [OPTION]... [FILE.prf]
+Mathematics practice for school children: one question at a time, its answer
+on request, a teacher window, student profiles and a fraction calculator.
+
+With FILE, the program starts as usual and then opens that student profile,
+as File &gt; Open does.
+
+  --lang LL    show the texts in language LL (de, fr, es, en) for this run;
+               Options &gt; Language chooses it for every run
+  --help       show this help and exit
+  --version    show the version and licence and exit
+
+The toolkit&apos;s own options work as well, among them -platform NAME,
+-style NAME and -reverse.
+</source>
+        <translation>Aufruf: quizzle [OPTION]... [DATEI.prf]
+Mathe üben für Schulkinder: eine Aufgabe nach der anderen, die Lösung
+auf Wunsch, ein Fenster für die Lehrkraft, Schülerprofile und ein Bruchrechner.
+
+Mit DATEI startet das Programm wie immer und öffnet dann dieses Schülerprofil,
+so wie Datei &gt; Öffnen.
+
+  --lang LL    zeigt die Texte in der Sprache LL (de, fr, es, en), nur für diesen Start;
+               Optionen &gt; Sprache wählt sie für jeden Start
+  --help       zeigt diese Hilfe und beendet das Programm
+  --version    zeigt Version und Lizenz und beendet das Programm
+
+Die Optionen des Toolkits gehen auch, darunter -platform NAME,
+-style NAME und -reverse.
+</translation>
+    </message>
 </context>
 <context>
     <name>DateTime</name>
@@ -1288,6 +1382,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Tutorial</source>
+        <translation>Einführung</translation>
+    </message>
+</context>
+<context>
     <name>Integers</name>
     <message>
         <source>%lld R%lld</source>
@@ -1496,6 +1597,16 @@
     <message>
         <source>Teacher</source>
         <translation>Lehrer</translation>
+    </message>
+    <message>
+        <source>Quizzle - %s</source>
+        <extracomment>The main window&apos;s title with the student&apos;s name, while the profile has no changes to save.</extracomment>
+        <translation>Quizzle - %s</translation>
+    </message>
+    <message>
+        <source>Quizzle - %s*</source>
+        <extracomment>The main window&apos;s title with the student&apos;s name; &quot;*&quot; says the profile has changes not saved yet.</extracomment>
+        <translation>Quizzle - %s*</translation>
     </message>
 </context>
 <context>
@@ -1807,13 +1918,252 @@
         <source>No kinds of question are switched on. Choose some under Profile.</source>
         <translation>Es ist keine Art von Aufgabe eingeschaltet. Wähle unter „Profil“ einige aus.</translation>
     </message>
+    <message>
+        <source>Sorry all profiles created before Version 2.20 must be redone.</source>
+        <translation>Leider müssen alle Profile, die vor Version 2.20 angelegt wurden, neu angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Quizzle Warning</source>
+        <translation>Quizzle-Warnung</translation>
+    </message>
 </context>
 <context>
     <name>MetricConversion</name>
     <message>
         <source>%s%s = %s%s</source>
-        <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names.</extracomment>
+        <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names (the second in the plural where its amount is not 1).</extracomment>
         <translation>%s %s = %s %s</translation>
+    </message>
+</context>
+<context>
+    <name>Notebook</name>
+    <message>
+        <source>Notebook creation failed! RC(%X)</source>
+        <translation>Das Notizbuch konnte nicht angelegt werden! RC(%X)</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Seite 1 von 1</translation>
+    </message>
+    <message>
+        <source>~Area</source>
+        <translation>~Fläche</translation>
+    </message>
+    <message>
+        <source>~Date/Time</source>
+        <translation>~Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Page 1 of 8</source>
+        <translation>Seite 1 von 8</translation>
+    </message>
+    <message>
+        <source>~Fraction</source>
+        <translation>~Brüche</translation>
+    </message>
+    <message>
+        <source>Page 2 of 8</source>
+        <translation>Seite 2 von 8</translation>
+    </message>
+    <message>
+        <source>Page 3 of 8</source>
+        <translation>Seite 3 von 8</translation>
+    </message>
+    <message>
+        <source>Page 4 of 8</source>
+        <translation>Seite 4 von 8</translation>
+    </message>
+    <message>
+        <source>Page 5 of 8</source>
+        <translation>Seite 5 von 8</translation>
+    </message>
+    <message>
+        <source>Page 6 of 8</source>
+        <translation>Seite 6 von 8</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Page 7 of 8</source>
+        <translation>Seite 7 von 8</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Page 8 of 8</source>
+        <translation>Seite 8 von 8</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>~Factors</source>
+        <translation>~Teiler</translation>
+    </message>
+    <message>
+        <source>~Formulas</source>
+        <translation>F~ormeln</translation>
+    </message>
+    <message>
+        <source>Page 1 of 4</source>
+        <translation>Seite 1 von 4</translation>
+    </message>
+    <message>
+        <source>A 2D</source>
+        <translation>F 2D</translation>
+    </message>
+    <message>
+        <source>Page 2 of 4</source>
+        <translation>Seite 2 von 4</translation>
+    </message>
+    <message>
+        <source>A 3D</source>
+        <translation>O 3D</translation>
+    </message>
+    <message>
+        <source>Page 3 of 4</source>
+        <translation>Seite 3 von 4</translation>
+    </message>
+    <message>
+        <source>Peri</source>
+        <translation>Umf</translation>
+    </message>
+    <message>
+        <source>Page 4 of 4</source>
+        <translation>Seite 4 von 4</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>~Geometry</source>
+        <translation>~Geometrie</translation>
+    </message>
+    <message>
+        <source>Page 1 of 7</source>
+        <translation>Seite 1 von 7</translation>
+    </message>
+    <message>
+        <source>~Integer</source>
+        <translation>Ganze ~Zahlen</translation>
+    </message>
+    <message>
+        <source>Page 2 of 7</source>
+        <translation>Seite 2 von 7</translation>
+    </message>
+    <message>
+        <source>Page 3 of 7</source>
+        <translation>Seite 3 von 7</translation>
+    </message>
+    <message>
+        <source>Page 4 of 7</source>
+        <translation>Seite 4 von 7</translation>
+    </message>
+    <message>
+        <source>Page 5 of 7</source>
+        <translation>Seite 5 von 7</translation>
+    </message>
+    <message>
+        <source>Page 6 of 7</source>
+        <translation>Seite 6 von 7</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Page 7 of 7</source>
+        <translation>Seite 7 von 7</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>~Logic</source>
+        <translation>~Logik</translation>
+    </message>
+    <message>
+        <source>~Metric</source>
+        <translation>~Einheiten</translation>
+    </message>
+    <message>
+        <source>~Percent</source>
+        <translation>~Prozent</translation>
+    </message>
+    <message>
+        <source>P~erimeter</source>
+        <translation>~Umfang</translation>
+    </message>
+    <message>
+        <source>~Zingers</source>
+        <translation>~Knobelaufgaben</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Equivalent fractions</source>
+        <translation>Kürzen und Erweitern</translation>
+    </message>
+    <message>
+        <source>Fractions of a number</source>
+        <translation>Bruchteil einer Zahl</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Area 2D</source>
+        <translation>Fläche 2D</translation>
+    </message>
+    <message>
+        <source>Area 3D</source>
+        <translation>Oberfläche 3D</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Potenzen</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Wurzeln</translation>
+    </message>
+    <message>
+        <source>Notebook Control Sample Program</source>
+        <translation>Notizbuch</translation>
     </message>
 </context>
 <context>
@@ -2590,6 +2940,337 @@
         <source>Progress</source>
         <translation>Lernfortschritt</translation>
     </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Fraction</source>
+        <translation>Brüche</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Teiler</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>Logik</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Zingers</source>
+        <translation>Knobelaufgaben</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rechtecke</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Quadrate</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Kreise</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Dreiecke</translation>
+    </message>
+    <message>
+        <source>Parallelograms</source>
+        <translation>Parallelogramme</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Stufe 2</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Equivalent</source>
+        <translation>Kürzen</translation>
+    </message>
+    <message>
+        <source>Fraction of a number</source>
+        <translation>Bruchteil einer Zahl</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Greatest Common Factor</source>
+        <translation>Größter gemeinsamer Teiler</translation>
+    </message>
+    <message>
+        <source>Prime Factorization</source>
+        <translation>Primfaktorzerlegung</translation>
+    </message>
+    <message>
+        <source>Least Common Multiple</source>
+        <translation>Kleinstes gemeinsames Vielfaches</translation>
+    </message>
+    <message>
+        <source>Area Rectangles</source>
+        <translation>Fläche Rechtecke</translation>
+    </message>
+    <message>
+        <source>Area Squares</source>
+        <translation>Fläche Quadrate</translation>
+    </message>
+    <message>
+        <source>Area Circles</source>
+        <translation>Fläche Kreise</translation>
+    </message>
+    <message>
+        <source>Area Triangles</source>
+        <translation>Fläche Dreiecke</translation>
+    </message>
+    <message>
+        <source>Area Parallelograms</source>
+        <translation>Fläche Parallelogramme</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cube</source>
+        <translation>Oberfläche Würfel</translation>
+    </message>
+    <message>
+        <source>Surface Area Rectangular Prism</source>
+        <translation>Oberfläche Quader</translation>
+    </message>
+    <message>
+        <source>Surface Area Triangular Prism</source>
+        <translation>Oberfläche Dreiecksprisma</translation>
+    </message>
+    <message>
+        <source>Surface Area of Sphere</source>
+        <translation>Oberfläche Kugel</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cone</source>
+        <translation>Oberfläche Kegel</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cylinder</source>
+        <translation>Oberfläche Zylinder</translation>
+    </message>
+    <message>
+        <source>Perimeter Rectangles</source>
+        <translation>Umfang Rechtecke</translation>
+    </message>
+    <message>
+        <source>Perimeter Squares</source>
+        <translation>Umfang Quadrate</translation>
+    </message>
+    <message>
+        <source>Perimeter Circles</source>
+        <translation>Umfang Kreise</translation>
+    </message>
+    <message>
+        <source>Perimeter Triangles</source>
+        <translation>Umfang Dreiecke</translation>
+    </message>
+    <message>
+        <source>Perimeter Parallelograms</source>
+        <translation>Umfang Parallelogramme</translation>
+    </message>
+    <message>
+        <source>Volume Spheres</source>
+        <translation>Volumen Kugel</translation>
+    </message>
+    <message>
+        <source>Volume Cylinders</source>
+        <translation>Volumen Zylinder</translation>
+    </message>
+    <message>
+        <source>Volume Triangular Prism</source>
+        <translation>Volumen Dreiecksprisma</translation>
+    </message>
+    <message>
+        <source>Volume Rectangular Prisms</source>
+        <translation>Volumen Quader</translation>
+    </message>
+    <message>
+        <source>Volume Triangular Pyramid</source>
+        <translation>Volumen dreiseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>Volume Rectangular Pyramid</source>
+        <translation>Volumen rechteckige Pyramide</translation>
+    </message>
+    <message>
+        <source>Volume Square Pyramid</source>
+        <translation>Volumen quadratische Pyramide</translation>
+    </message>
+    <message>
+        <source>Volume Cone</source>
+        <translation>Volumen Kegel</translation>
+    </message>
+    <message>
+        <source>2D Shapes</source>
+        <translation>Ebene Figuren</translation>
+    </message>
+    <message>
+        <source>Basic Lines and Angles</source>
+        <translation>Linien und Winkel (Grundlagen)</translation>
+    </message>
+    <message>
+        <source>Advanced Lines and Angles</source>
+        <translation>Linien und Winkel (Fortgeschritten)</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Potenzen</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Wurzeln</translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>Oder</translation>
+    </message>
+    <message>
+        <source>Metric Length</source>
+        <translation>Längen</translation>
+    </message>
+    <message>
+        <source>Metric Mass</source>
+        <translation>Gewichte</translation>
+    </message>
+    <message>
+        <source>Metric Volume</source>
+        <translation>Hohlmaße</translation>
+    </message>
+    <message>
+        <source>Decimals to percent</source>
+        <translation>Dezimalzahlen in Prozent</translation>
+    </message>
+    <message>
+        <source>Fractions to percent</source>
+        <translation>Brüche in Prozent</translation>
+    </message>
+    <message>
+        <source>Percent of a number</source>
+        <translation>Prozent einer Zahl</translation>
+    </message>
+    <message>
+        <source>Percent to decimal</source>
+        <translation>Prozent in Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>Percent to fractions</source>
+        <translation>Prozent in Brüche</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>Alle Themen</translation>
+    </message>
+    <message>
+        <source>%1$s %2$s</source>
+        <extracomment>A kind of question with its topic, as &quot;Fraction Addition&quot;: first the topic (%1$s), then the kind (%2$s).</extracomment>
+        <translation>%1$s: %2$s</translation>
+    </message>
+    <message>
+        <source>No checked questions yet for this student.</source>
+        <translation>Dieses Kind hat noch keine Aufgabe prüfen lassen.</translation>
+    </message>
+    <message>
+        <source>%ld questions, %ld right at the first try (%ld%%).</source>
+        <translation>%ld Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</translation>
+    </message>
+    <message>
+        <source> %ld damaged lines of the history were skipped.</source>
+        <translation> %ld beschädigte Zeilen des Verlaufs wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source> The history file could not be read.</source>
+        <translation> Die Verlaufsdatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Export Progress</source>
+        <translation>Fortschritt exportieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>No questions yet</source>
+        <translation>Noch keine Aufgaben</translation>
+    </message>
+    <message>
+        <source>The chart has no weeks yet.</source>
+        <translation>Im Diagramm ist noch keine Woche.</translation>
+    </message>
+    <message>
+        <source>Right at the first try, per week:</source>
+        <translation>Beim ersten Versuch richtig, pro Woche:</translation>
+    </message>
+    <message>
+        <source>W%ld</source>
+        <extracomment>Under a bar of the chart: the week of the year, short.</extracomment>
+        <translation>KW%ld</translation>
+    </message>
+    <message>
+        <source> week %ld of %ld, %ld percent of %ld%s</source>
+        <extracomment>What a screen reader says of one bar: the week, its year, the share and the number of questions. One of these follows another after &quot;;&quot;, the last ends with &quot;.&quot;.</extracomment>
+        <translation> Woche %ld im Jahr %ld, %ld Prozent von %ld%s</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -3354,6 +4035,14 @@
         <source>%d %s %d</source>
         <extracomment>The date on a worksheet: the day, the month&apos;s name, the year.</extracomment>
         <translation>%d. %s %d</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,100 @@
         <source>Fraction Calc</source>
         <translation>Calculadora de fracciones</translation>
     </message>
+    <message>
+        <source>A whole</source>
+        <translation>A enteros</translation>
+    </message>
+    <message>
+        <source>A numerator</source>
+        <translation>A numerador</translation>
+    </message>
+    <message>
+        <source>A denominator</source>
+        <translation>A denominador</translation>
+    </message>
+    <message>
+        <source>B whole</source>
+        <translation>B enteros</translation>
+    </message>
+    <message>
+        <source>B numerator</source>
+        <translation>B numerador</translation>
+    </message>
+    <message>
+        <source>B denominator</source>
+        <translation>B denominador</translation>
+    </message>
+    <message>
+        <source>Too large to show</source>
+        <translation>Demasiado grande para mostrarlo</translation>
+    </message>
+    <message>
+        <source>Cannot divide by zero</source>
+        <translation>No se puede dividir entre 0</translation>
+    </message>
+    <message>
+        <source>A not changed</source>
+        <extracomment>Shown over fraction A when the result does not fit in it.</extracomment>
+        <translation>A no cambia</translation>
+    </message>
+</context>
+<context>
+    <name>Command line</name>
+    <message>
+        <source>quizzle: cannot write to standard output: %s
+</source>
+        <translation>quizzle: no se puede escribir en la salida estándar: %s
+</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>quizzle: unknown option %s ignored (see quizzle --help)
+</source>
+        <translation>quizzle: opción desconocida %s no tenida en cuenta (mira quizzle --help)
+</translation>
+    </message>
+    <message>
+        <source>quizzle: one profile at a time; %s ignored
+</source>
+        <translation>quizzle: un solo perfil cada vez; %s no se abre
+</translation>
+    </message>
+    <message>
+        <source>Usage: quizzle [OPTION]... [FILE.prf]
+Mathematics practice for school children: one question at a time, its answer
+on request, a teacher window, student profiles and a fraction calculator.
+
+With FILE, the program starts as usual and then opens that student profile,
+as File &gt; Open does.
+
+  --lang LL    show the texts in language LL (de, fr, es, en) for this run;
+               Options &gt; Language chooses it for every run
+  --help       show this help and exit
+  --version    show the version and licence and exit
+
+The toolkit&apos;s own options work as well, among them -platform NAME,
+-style NAME and -reverse.
+</source>
+        <translation>Uso: quizzle [OPCIÓN]... [ARCHIVO.prf]
+Práctica de matemáticas para escolares: una pregunta cada vez, su respuesta
+si la pides, una ventana para el maestro, perfiles de alumnos y una calculadora de fracciones.
+
+Con ARCHIVO, el programa arranca como siempre y luego abre ese perfil de alumno,
+igual que Archivo &gt; Abrir.
+
+  --lang LL    muestra los textos en el idioma LL (de, fr, es, en) solo esta vez;
+               Opciones &gt; Idioma lo elige para todas las veces
+  --help       muestra esta ayuda y termina
+  --version    muestra la versión y la licencia y termina
+
+También sirven las opciones propias del kit de herramientas, entre ellas -platform NOMBRE,
+-style NOMBRE y -reverse.
+</translation>
+    </message>
 </context>
 <context>
     <name>DateTime</name>
@@ -1288,6 +1382,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+</context>
+<context>
     <name>Integers</name>
     <message>
         <source>%lld R%lld</source>
@@ -1496,6 +1597,16 @@
     <message>
         <source>Teacher</source>
         <translation>Profesor</translation>
+    </message>
+    <message>
+        <source>Quizzle - %s</source>
+        <extracomment>The main window&apos;s title with the student&apos;s name, while the profile has no changes to save.</extracomment>
+        <translation>Quizzle - %s</translation>
+    </message>
+    <message>
+        <source>Quizzle - %s*</source>
+        <extracomment>The main window&apos;s title with the student&apos;s name; &quot;*&quot; says the profile has changes not saved yet.</extracomment>
+        <translation>Quizzle - %s*</translation>
     </message>
 </context>
 <context>
@@ -1807,13 +1918,252 @@
         <source>No kinds of question are switched on. Choose some under Profile.</source>
         <translation>No hay ningún tipo de pregunta activado. Elige algunos en Perfil.</translation>
     </message>
+    <message>
+        <source>Sorry all profiles created before Version 2.20 must be redone.</source>
+        <translation>Lo sentimos: todos los perfiles creados antes de la versión 2.20 se deben hacer de nuevo.</translation>
+    </message>
+    <message>
+        <source>Quizzle Warning</source>
+        <translation>Aviso de Quizzle</translation>
+    </message>
 </context>
 <context>
     <name>MetricConversion</name>
     <message>
         <source>%s%s = %s%s</source>
-        <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names.</extracomment>
+        <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names (the second in the plural where its amount is not 1).</extracomment>
         <translation>%s %s = %s %s</translation>
+    </message>
+</context>
+<context>
+    <name>Notebook</name>
+    <message>
+        <source>Notebook creation failed! RC(%X)</source>
+        <translation>¡No se pudo crear el cuaderno! RC(%X)</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Página 1 de 1</translation>
+    </message>
+    <message>
+        <source>~Area</source>
+        <translation>Á~rea</translation>
+    </message>
+    <message>
+        <source>~Date/Time</source>
+        <translation>Fecha/~Hora</translation>
+    </message>
+    <message>
+        <source>Page 1 of 8</source>
+        <translation>Página 1 de 8</translation>
+    </message>
+    <message>
+        <source>~Fraction</source>
+        <translation>~Fracciones</translation>
+    </message>
+    <message>
+        <source>Page 2 of 8</source>
+        <translation>Página 2 de 8</translation>
+    </message>
+    <message>
+        <source>Page 3 of 8</source>
+        <translation>Página 3 de 8</translation>
+    </message>
+    <message>
+        <source>Page 4 of 8</source>
+        <translation>Página 4 de 8</translation>
+    </message>
+    <message>
+        <source>Page 5 of 8</source>
+        <translation>Página 5 de 8</translation>
+    </message>
+    <message>
+        <source>Page 6 of 8</source>
+        <translation>Página 6 de 8</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Page 7 of 8</source>
+        <translation>Página 7 de 8</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Page 8 of 8</source>
+        <translation>Página 8 de 8</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>~Factors</source>
+        <translation>~Divisores</translation>
+    </message>
+    <message>
+        <source>~Formulas</source>
+        <translation>Fórm~ulas</translation>
+    </message>
+    <message>
+        <source>Page 1 of 4</source>
+        <translation>Página 1 de 4</translation>
+    </message>
+    <message>
+        <source>A 2D</source>
+        <translation>A 2D</translation>
+    </message>
+    <message>
+        <source>Page 2 of 4</source>
+        <translation>Página 2 de 4</translation>
+    </message>
+    <message>
+        <source>A 3D</source>
+        <translation>A 3D</translation>
+    </message>
+    <message>
+        <source>Page 3 of 4</source>
+        <translation>Página 3 de 4</translation>
+    </message>
+    <message>
+        <source>Peri</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>Page 4 of 4</source>
+        <translation>Página 4 de 4</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>~Geometry</source>
+        <translation>~Geometría</translation>
+    </message>
+    <message>
+        <source>Page 1 of 7</source>
+        <translation>Página 1 de 7</translation>
+    </message>
+    <message>
+        <source>~Integer</source>
+        <translation>~Enteros</translation>
+    </message>
+    <message>
+        <source>Page 2 of 7</source>
+        <translation>Página 2 de 7</translation>
+    </message>
+    <message>
+        <source>Page 3 of 7</source>
+        <translation>Página 3 de 7</translation>
+    </message>
+    <message>
+        <source>Page 4 of 7</source>
+        <translation>Página 4 de 7</translation>
+    </message>
+    <message>
+        <source>Page 5 of 7</source>
+        <translation>Página 5 de 7</translation>
+    </message>
+    <message>
+        <source>Page 6 of 7</source>
+        <translation>Página 6 de 7</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Page 7 of 7</source>
+        <translation>Página 7 de 7</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>~Logic</source>
+        <translation>~Lógica</translation>
+    </message>
+    <message>
+        <source>~Metric</source>
+        <translation>~Medidas</translation>
+    </message>
+    <message>
+        <source>~Percent</source>
+        <translation>~Porcentajes</translation>
+    </message>
+    <message>
+        <source>P~erimeter</source>
+        <translation>Perímetr~o</translation>
+    </message>
+    <message>
+        <source>~Zingers</source>
+        <translation>~Acertijos</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Equivalent fractions</source>
+        <translation>Fracciones equivalentes</translation>
+    </message>
+    <message>
+        <source>Fractions of a number</source>
+        <translation>Fracción de un número</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>Area 2D</source>
+        <translation>Área 2D</translation>
+    </message>
+    <message>
+        <source>Area 3D</source>
+        <translation>Área 3D</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Potencias</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>Notebook Control Sample Program</source>
+        <translation>Cuaderno</translation>
     </message>
 </context>
 <context>
@@ -2590,6 +2940,337 @@
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Fraction</source>
+        <translation>Fracciones</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Divisores</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometría</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Enteros</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>Lógica</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentajes</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>Zingers</source>
+        <translation>Acertijos</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rectángulos</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Cuadrados</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Círculos</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triángulos</translation>
+    </message>
+    <message>
+        <source>Parallelograms</source>
+        <translation>Paralelogramos</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nivel 2</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Equivalent</source>
+        <translation>Equivalentes</translation>
+    </message>
+    <message>
+        <source>Fraction of a number</source>
+        <translation>Fracción de un número</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Greatest Common Factor</source>
+        <translation>Máximo común divisor</translation>
+    </message>
+    <message>
+        <source>Prime Factorization</source>
+        <translation>Descomposición en factores primos</translation>
+    </message>
+    <message>
+        <source>Least Common Multiple</source>
+        <translation>Mínimo común múltiplo</translation>
+    </message>
+    <message>
+        <source>Area Rectangles</source>
+        <translation>Área de rectángulos</translation>
+    </message>
+    <message>
+        <source>Area Squares</source>
+        <translation>Área de cuadrados</translation>
+    </message>
+    <message>
+        <source>Area Circles</source>
+        <translation>Área de círculos</translation>
+    </message>
+    <message>
+        <source>Area Triangles</source>
+        <translation>Área de triángulos</translation>
+    </message>
+    <message>
+        <source>Area Parallelograms</source>
+        <translation>Área de paralelogramos</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cube</source>
+        <translation>Área total del cubo</translation>
+    </message>
+    <message>
+        <source>Surface Area Rectangular Prism</source>
+        <translation>Área total de prisma rectangular</translation>
+    </message>
+    <message>
+        <source>Surface Area Triangular Prism</source>
+        <translation>Área total de prisma triangular</translation>
+    </message>
+    <message>
+        <source>Surface Area of Sphere</source>
+        <translation>Área de la esfera</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cone</source>
+        <translation>Área total del cono</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cylinder</source>
+        <translation>Área total del cilindro</translation>
+    </message>
+    <message>
+        <source>Perimeter Rectangles</source>
+        <translation>Perímetro de rectángulos</translation>
+    </message>
+    <message>
+        <source>Perimeter Squares</source>
+        <translation>Perímetro de cuadrados</translation>
+    </message>
+    <message>
+        <source>Perimeter Circles</source>
+        <translation>Perímetro de círculos</translation>
+    </message>
+    <message>
+        <source>Perimeter Triangles</source>
+        <translation>Perímetro de triángulos</translation>
+    </message>
+    <message>
+        <source>Perimeter Parallelograms</source>
+        <translation>Perímetro de paralelogramos</translation>
+    </message>
+    <message>
+        <source>Volume Spheres</source>
+        <translation>Volumen de esferas</translation>
+    </message>
+    <message>
+        <source>Volume Cylinders</source>
+        <translation>Volumen de cilindros</translation>
+    </message>
+    <message>
+        <source>Volume Triangular Prism</source>
+        <translation>Volumen de prisma triangular</translation>
+    </message>
+    <message>
+        <source>Volume Rectangular Prisms</source>
+        <translation>Volumen de prismas rectangulares</translation>
+    </message>
+    <message>
+        <source>Volume Triangular Pyramid</source>
+        <translation>Volumen de pirámide triangular</translation>
+    </message>
+    <message>
+        <source>Volume Rectangular Pyramid</source>
+        <translation>Volumen de pirámide rectangular</translation>
+    </message>
+    <message>
+        <source>Volume Square Pyramid</source>
+        <translation>Volumen de pirámide cuadrada</translation>
+    </message>
+    <message>
+        <source>Volume Cone</source>
+        <translation>Volumen del cono</translation>
+    </message>
+    <message>
+        <source>2D Shapes</source>
+        <translation>Figuras planas</translation>
+    </message>
+    <message>
+        <source>Basic Lines and Angles</source>
+        <translation>Rectas y ángulos básicos</translation>
+    </message>
+    <message>
+        <source>Advanced Lines and Angles</source>
+        <translation>Rectas y ángulos avanzados</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Potencias</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Metric Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Metric Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Metric Volume</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
+        <source>Decimals to percent</source>
+        <translation>Decimal a porcentaje</translation>
+    </message>
+    <message>
+        <source>Fractions to percent</source>
+        <translation>Fracción a porcentaje</translation>
+    </message>
+    <message>
+        <source>Percent of a number</source>
+        <translation>Porcentaje de un número</translation>
+    </message>
+    <message>
+        <source>Percent to decimal</source>
+        <translation>Porcentaje a decimal</translation>
+    </message>
+    <message>
+        <source>Percent to fractions</source>
+        <translation>Porcentaje a fracción</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>Todos los temas</translation>
+    </message>
+    <message>
+        <source>%1$s %2$s</source>
+        <extracomment>A kind of question with its topic, as &quot;Fraction Addition&quot;: first the topic (%1$s), then the kind (%2$s).</extracomment>
+        <translation>%1$s: %2$s</translation>
+    </message>
+    <message>
+        <source>No checked questions yet for this student.</source>
+        <translation>Este alumno todavía no ha comprobado ninguna pregunta.</translation>
+    </message>
+    <message>
+        <source>%ld questions, %ld right at the first try (%ld%%).</source>
+        <translation>%ld preguntas, %ld bien a la primera (%ld %%).</translation>
+    </message>
+    <message>
+        <source> %ld damaged lines of the history were skipped.</source>
+        <translation> Se saltaron %ld líneas dañadas del historial.</translation>
+    </message>
+    <message>
+        <source> The history file could not be read.</source>
+        <translation> No se pudo leer el archivo del historial.</translation>
+    </message>
+    <message>
+        <source>Export Progress</source>
+        <translation>Exportar el progreso</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>No questions yet</source>
+        <translation>Todavía no hay preguntas</translation>
+    </message>
+    <message>
+        <source>The chart has no weeks yet.</source>
+        <translation>El gráfico todavía no tiene semanas.</translation>
+    </message>
+    <message>
+        <source>Right at the first try, per week:</source>
+        <translation>Bien a la primera, por semana:</translation>
+    </message>
+    <message>
+        <source>W%ld</source>
+        <extracomment>Under a bar of the chart: the week of the year, short.</extracomment>
+        <translation>S%ld</translation>
+    </message>
+    <message>
+        <source> week %ld of %ld, %ld percent of %ld%s</source>
+        <extracomment>What a screen reader says of one bar: the week, its year, the share and the number of questions. One of these follows another after &quot;;&quot;, the last ends with &quot;.&quot;.</extracomment>
+        <translation> semana %ld de %ld, %ld por ciento de %ld%s</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -3354,6 +4035,14 @@
         <source>%d %s %d</source>
         <extracomment>The date on a worksheet: the day, the month&apos;s name, the year.</extracomment>
         <translation>%d de %s de %d</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Guardar la hoja</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

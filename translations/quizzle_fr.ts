@@ -477,6 +477,100 @@
         <source>Fraction Calc</source>
         <translation>Calculatrice de fractions</translation>
     </message>
+    <message>
+        <source>A whole</source>
+        <translation>A partie entière</translation>
+    </message>
+    <message>
+        <source>A numerator</source>
+        <translation>A numérateur</translation>
+    </message>
+    <message>
+        <source>A denominator</source>
+        <translation>A dénominateur</translation>
+    </message>
+    <message>
+        <source>B whole</source>
+        <translation>B partie entière</translation>
+    </message>
+    <message>
+        <source>B numerator</source>
+        <translation>B numérateur</translation>
+    </message>
+    <message>
+        <source>B denominator</source>
+        <translation>B dénominateur</translation>
+    </message>
+    <message>
+        <source>Too large to show</source>
+        <translation>Trop grand pour être affiché</translation>
+    </message>
+    <message>
+        <source>Cannot divide by zero</source>
+        <translation>On ne peut pas diviser par 0</translation>
+    </message>
+    <message>
+        <source>A not changed</source>
+        <extracomment>Shown over fraction A when the result does not fit in it.</extracomment>
+        <translation>A ne change pas</translation>
+    </message>
+</context>
+<context>
+    <name>Command line</name>
+    <message>
+        <source>quizzle: cannot write to standard output: %s
+</source>
+        <translation>quizzle : impossible d&apos;écrire sur la sortie standard : %s
+</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>quizzle: unknown option %s ignored (see quizzle --help)
+</source>
+        <translation>quizzle : option inconnue %s ignorée (voir quizzle --help)
+</translation>
+    </message>
+    <message>
+        <source>quizzle: one profile at a time; %s ignored
+</source>
+        <translation>quizzle : un seul profil à la fois ; %s ignoré
+</translation>
+    </message>
+    <message>
+        <source>Usage: quizzle [OPTION]... [FILE.prf]
+Mathematics practice for school children: one question at a time, its answer
+on request, a teacher window, student profiles and a fraction calculator.
+
+With FILE, the program starts as usual and then opens that student profile,
+as File &gt; Open does.
+
+  --lang LL    show the texts in language LL (de, fr, es, en) for this run;
+               Options &gt; Language chooses it for every run
+  --help       show this help and exit
+  --version    show the version and licence and exit
+
+The toolkit&apos;s own options work as well, among them -platform NAME,
+-style NAME and -reverse.
+</source>
+        <translation>Utilisation : quizzle [OPTION]... [FICHIER.prf]
+Des maths pour les écoliers : une question à la fois, sa réponse
+sur demande, une fenêtre pour l&apos;enseignant, des profils d&apos;élèves et une calculatrice de fractions.
+
+Avec FICHIER, le programme démarre comme d&apos;habitude puis ouvre ce profil d&apos;élève,
+comme Fichier &gt; Ouvrir.
+
+  --lang LL    affiche les textes dans la langue LL (de, fr, es, en) pour cette fois ;
+               Options &gt; Langue la choisit pour toutes les fois
+  --help       affiche cette aide et quitte
+  --version    affiche la version et la licence et quitte
+
+Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
+-style NOM et -reverse.
+</translation>
+    </message>
 </context>
 <context>
     <name>DateTime</name>
@@ -1288,6 +1382,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutoriel</translation>
+    </message>
+</context>
+<context>
     <name>Integers</name>
     <message>
         <source>%lld R%lld</source>
@@ -1496,6 +1597,16 @@
     <message>
         <source>Teacher</source>
         <translation>Enseignant</translation>
+    </message>
+    <message>
+        <source>Quizzle - %s</source>
+        <extracomment>The main window&apos;s title with the student&apos;s name, while the profile has no changes to save.</extracomment>
+        <translation>Quizzle - %s</translation>
+    </message>
+    <message>
+        <source>Quizzle - %s*</source>
+        <extracomment>The main window&apos;s title with the student&apos;s name; &quot;*&quot; says the profile has changes not saved yet.</extracomment>
+        <translation>Quizzle - %s*</translation>
     </message>
 </context>
 <context>
@@ -1807,13 +1918,252 @@
         <source>No kinds of question are switched on. Choose some under Profile.</source>
         <translation>Aucun type de question n&apos;est coché. Choisissez-en dans Profil.</translation>
     </message>
+    <message>
+        <source>Sorry all profiles created before Version 2.20 must be redone.</source>
+        <translation>Désolé, tous les profils créés avant la version 2.20 doivent être refaits.</translation>
+    </message>
+    <message>
+        <source>Quizzle Warning</source>
+        <translation>Avertissement de Quizzle</translation>
+    </message>
 </context>
 <context>
     <name>MetricConversion</name>
     <message>
         <source>%s%s = %s%s</source>
-        <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names.</extracomment>
-        <translation>%s %s = %s × 1 %s</translation>
+        <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names (the second in the plural where its amount is not 1).</extracomment>
+        <translation>%s %s = %s %s</translation>
+    </message>
+</context>
+<context>
+    <name>Notebook</name>
+    <message>
+        <source>Notebook creation failed! RC(%X)</source>
+        <translation>Le classeur n&apos;a pas pu être créé ! RC(%X)</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Page 1 sur 1</translation>
+    </message>
+    <message>
+        <source>~Area</source>
+        <translation>~Aire</translation>
+    </message>
+    <message>
+        <source>~Date/Time</source>
+        <translation>~Date/Heure</translation>
+    </message>
+    <message>
+        <source>Page 1 of 8</source>
+        <translation>Page 1 sur 8</translation>
+    </message>
+    <message>
+        <source>~Fraction</source>
+        <translation>~Fractions</translation>
+    </message>
+    <message>
+        <source>Page 2 of 8</source>
+        <translation>Page 2 sur 8</translation>
+    </message>
+    <message>
+        <source>Page 3 of 8</source>
+        <translation>Page 3 sur 8</translation>
+    </message>
+    <message>
+        <source>Page 4 of 8</source>
+        <translation>Page 4 sur 8</translation>
+    </message>
+    <message>
+        <source>Page 5 of 8</source>
+        <translation>Page 5 sur 8</translation>
+    </message>
+    <message>
+        <source>Page 6 of 8</source>
+        <translation>Page 6 sur 8</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Page 7 of 8</source>
+        <translation>Page 7 sur 8</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Page 8 of 8</source>
+        <translation>Page 8 sur 8</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>~Factors</source>
+        <translation>Di~viseurs</translation>
+    </message>
+    <message>
+        <source>~Formulas</source>
+        <translation>F~ormules</translation>
+    </message>
+    <message>
+        <source>Page 1 of 4</source>
+        <translation>Page 1 sur 4</translation>
+    </message>
+    <message>
+        <source>A 2D</source>
+        <translation>A 2D</translation>
+    </message>
+    <message>
+        <source>Page 2 of 4</source>
+        <translation>Page 2 sur 4</translation>
+    </message>
+    <message>
+        <source>A 3D</source>
+        <translation>A 3D</translation>
+    </message>
+    <message>
+        <source>Page 3 of 4</source>
+        <translation>Page 3 sur 4</translation>
+    </message>
+    <message>
+        <source>Peri</source>
+        <translation>Pér</translation>
+    </message>
+    <message>
+        <source>Page 4 of 4</source>
+        <translation>Page 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>~Geometry</source>
+        <translation>~Géométrie</translation>
+    </message>
+    <message>
+        <source>Page 1 of 7</source>
+        <translation>Page 1 sur 7</translation>
+    </message>
+    <message>
+        <source>~Integer</source>
+        <translation>~Entiers</translation>
+    </message>
+    <message>
+        <source>Page 2 of 7</source>
+        <translation>Page 2 sur 7</translation>
+    </message>
+    <message>
+        <source>Page 3 of 7</source>
+        <translation>Page 3 sur 7</translation>
+    </message>
+    <message>
+        <source>Page 4 of 7</source>
+        <translation>Page 4 sur 7</translation>
+    </message>
+    <message>
+        <source>Page 5 of 7</source>
+        <translation>Page 5 sur 7</translation>
+    </message>
+    <message>
+        <source>Page 6 of 7</source>
+        <translation>Page 6 sur 7</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Page 7 of 7</source>
+        <translation>Page 7 sur 7</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>~Logic</source>
+        <translation>~Logique</translation>
+    </message>
+    <message>
+        <source>~Metric</source>
+        <translation>~Mesures</translation>
+    </message>
+    <message>
+        <source>~Percent</source>
+        <translation>~Pourcentages</translation>
+    </message>
+    <message>
+        <source>P~erimeter</source>
+        <translation>Pé~rimètre</translation>
+    </message>
+    <message>
+        <source>~Zingers</source>
+        <translation>É~nigmes</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Equivalent fractions</source>
+        <translation>Fractions égales</translation>
+    </message>
+    <message>
+        <source>Fractions of a number</source>
+        <translation>Fraction d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Area 2D</source>
+        <translation>Aire 2D</translation>
+    </message>
+    <message>
+        <source>Area 3D</source>
+        <translation>Aire 3D</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Périmètre</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Puissances</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Racines</translation>
+    </message>
+    <message>
+        <source>Notebook Control Sample Program</source>
+        <translation>Classeur</translation>
     </message>
 </context>
 <context>
@@ -2590,6 +2940,337 @@
         <source>Progress</source>
         <translation>Progrès</translation>
     </message>
+    <message>
+        <source>Area</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Heure</translation>
+    </message>
+    <message>
+        <source>Fraction</source>
+        <translation>Fractions</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Diviseurs</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entiers</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>Logique</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentages</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Périmètre</translation>
+    </message>
+    <message>
+        <source>Zingers</source>
+        <translation>Énigmes</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rectangles</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Cercles</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Parallelograms</source>
+        <translation>Parallélogrammes</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Equivalent</source>
+        <translation>Simplification</translation>
+    </message>
+    <message>
+        <source>Fraction of a number</source>
+        <translation>Fraction d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Greatest Common Factor</source>
+        <translation>Plus grand diviseur commun</translation>
+    </message>
+    <message>
+        <source>Prime Factorization</source>
+        <translation>Décomposition en facteurs premiers</translation>
+    </message>
+    <message>
+        <source>Least Common Multiple</source>
+        <translation>Plus petit multiple commun</translation>
+    </message>
+    <message>
+        <source>Area Rectangles</source>
+        <translation>Aire du rectangle</translation>
+    </message>
+    <message>
+        <source>Area Squares</source>
+        <translation>Aire du carré</translation>
+    </message>
+    <message>
+        <source>Area Circles</source>
+        <translation>Aire du disque</translation>
+    </message>
+    <message>
+        <source>Area Triangles</source>
+        <translation>Aire du triangle</translation>
+    </message>
+    <message>
+        <source>Area Parallelograms</source>
+        <translation>Aire du parallélogramme</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cube</source>
+        <translation>Aire totale du cube</translation>
+    </message>
+    <message>
+        <source>Surface Area Rectangular Prism</source>
+        <translation>Aire totale du pavé droit</translation>
+    </message>
+    <message>
+        <source>Surface Area Triangular Prism</source>
+        <translation>Aire totale prisme triangulaire</translation>
+    </message>
+    <message>
+        <source>Surface Area of Sphere</source>
+        <translation>Aire de la sphère</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cone</source>
+        <translation>Aire totale du cône</translation>
+    </message>
+    <message>
+        <source>Surface Area of Cylinder</source>
+        <translation>Aire totale du cylindre</translation>
+    </message>
+    <message>
+        <source>Perimeter Rectangles</source>
+        <translation>Périmètre du rectangle</translation>
+    </message>
+    <message>
+        <source>Perimeter Squares</source>
+        <translation>Périmètre du carré</translation>
+    </message>
+    <message>
+        <source>Perimeter Circles</source>
+        <translation>Périmètre du cercle</translation>
+    </message>
+    <message>
+        <source>Perimeter Triangles</source>
+        <translation>Périmètre du triangle</translation>
+    </message>
+    <message>
+        <source>Perimeter Parallelograms</source>
+        <translation>Périmètre du parallélogramme</translation>
+    </message>
+    <message>
+        <source>Volume Spheres</source>
+        <translation>Volume des boules</translation>
+    </message>
+    <message>
+        <source>Volume Cylinders</source>
+        <translation>Volume des cylindres</translation>
+    </message>
+    <message>
+        <source>Volume Triangular Prism</source>
+        <translation>Volume du prisme triangulaire</translation>
+    </message>
+    <message>
+        <source>Volume Rectangular Prisms</source>
+        <translation>Volume du pavé droit</translation>
+    </message>
+    <message>
+        <source>Volume Triangular Pyramid</source>
+        <translation>Volume pyramide triangulaire</translation>
+    </message>
+    <message>
+        <source>Volume Rectangular Pyramid</source>
+        <translation>Volume pyramide rectangulaire</translation>
+    </message>
+    <message>
+        <source>Volume Square Pyramid</source>
+        <translation>Volume pyramide carrée</translation>
+    </message>
+    <message>
+        <source>Volume Cone</source>
+        <translation>Volume du cône</translation>
+    </message>
+    <message>
+        <source>2D Shapes</source>
+        <translation>Figures planes</translation>
+    </message>
+    <message>
+        <source>Basic Lines and Angles</source>
+        <translation>Droites et angles : débutant</translation>
+    </message>
+    <message>
+        <source>Advanced Lines and Angles</source>
+        <translation>Droites et angles : avancé</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Puissances</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Racines</translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation>Et</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>Ou</translation>
+    </message>
+    <message>
+        <source>Metric Length</source>
+        <translation>Longueurs</translation>
+    </message>
+    <message>
+        <source>Metric Mass</source>
+        <translation>Masses</translation>
+    </message>
+    <message>
+        <source>Metric Volume</source>
+        <translation>Contenances</translation>
+    </message>
+    <message>
+        <source>Decimals to percent</source>
+        <translation>Décimaux en pourcentages</translation>
+    </message>
+    <message>
+        <source>Fractions to percent</source>
+        <translation>Fractions en pourcentages</translation>
+    </message>
+    <message>
+        <source>Percent of a number</source>
+        <translation>Pourcentage d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>Percent to decimal</source>
+        <translation>Pourcentages en décimaux</translation>
+    </message>
+    <message>
+        <source>Percent to fractions</source>
+        <translation>Pourcentages en fractions</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>Tous les thèmes</translation>
+    </message>
+    <message>
+        <source>%1$s %2$s</source>
+        <extracomment>A kind of question with its topic, as &quot;Fraction Addition&quot;: first the topic (%1$s), then the kind (%2$s).</extracomment>
+        <translation>%1$s : %2$s</translation>
+    </message>
+    <message>
+        <source>No checked questions yet for this student.</source>
+        <translation>Cet élève n&apos;a encore fait vérifier aucune question.</translation>
+    </message>
+    <message>
+        <source>%ld questions, %ld right at the first try (%ld%%).</source>
+        <translation>%ld questions, %ld justes du premier coup (%ld %%).</translation>
+    </message>
+    <message>
+        <source> %ld damaged lines of the history were skipped.</source>
+        <translation> %ld lignes abîmées de l&apos;historique ont été sautées.</translation>
+    </message>
+    <message>
+        <source> The history file could not be read.</source>
+        <translation> Le fichier d&apos;historique n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Export Progress</source>
+        <translation>Exporter les progrès</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>No questions yet</source>
+        <translation>Pas encore de questions</translation>
+    </message>
+    <message>
+        <source>The chart has no weeks yet.</source>
+        <translation>Le graphique n&apos;a encore aucune semaine.</translation>
+    </message>
+    <message>
+        <source>Right at the first try, per week:</source>
+        <translation>Justes du premier coup, par semaine :</translation>
+    </message>
+    <message>
+        <source>W%ld</source>
+        <extracomment>Under a bar of the chart: the week of the year, short.</extracomment>
+        <translation>S%ld</translation>
+    </message>
+    <message>
+        <source> week %ld of %ld, %ld percent of %ld%s</source>
+        <extracomment>What a screen reader says of one bar: the week, its year, the share and the number of questions. One of these follows another after &quot;;&quot;, the last ends with &quot;.&quot;.</extracomment>
+        <translation> semaine %ld de %ld, %ld pour cent de %ld%s</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -3354,6 +4035,14 @@
         <source>%d %s %d</source>
         <extracomment>The date on a worksheet: the day, the month&apos;s name, the year.</extracomment>
         <translation>%d %s %d</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,15 @@ static void FormatPlain(double value, CHAR* out, size_t size)
         out[--end] = '\0';
 }
 
+// The unit's name after an amount on the line that relates two units: the
+// plural after any amount but exactly 1. English names it in the singular
+// there ("100centimeter"), as every English page drawn so far shows it.
+static PCSZ RelatedUnitName(const UnitEntry& unit, double amount)
+{
+    const bool english = std::strcmp(WinNlsQueryLanguage(), "en") == 0;
+    return WinNlsText("Units", amount == 1 || english ? unit.Name : unit.Plural);
+}
+
 static void NewMetricQuestion(MetricRecord& state)
 {
     state.FromUnit = RandomInRange(0, SmallestAskedUnit);
@@ -106,9 +115,10 @@ static LONG DrawMetricConversion(HPS hps, MetricRecord& state, const UnitEntry* 
     CHAR factor[32];
     FormatDecimal(one, sizeof(one), "%g", 1.0);
     FormatDecimal(factor, sizeof(factor), "%g", 1 / other.Factor);
-    //: One base unit in the other unit, as in "1meter = 100centimeter": the amounts, then the unit names.
+    //: One base unit in the other unit, as in "1meter = 100centimeter": the amounts, then the unit names
+    //: (the second in the plural where its amount is not 1).
     std::snprintf(text, sizeof(text), WinNlsText("MetricConversion", "%s%s = %s%s"), one,
-                  WinNlsText("Units", units[BaseUnit].Name), factor, WinNlsText("Units", other.Name));
+                  WinNlsText("Units", units[BaseUnit].Name), factor, RelatedUnitName(other, 1 / other.Factor));
     DrawTextAt(hps, start.x, cy - CharHeight, text);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,50 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, InformationOption,
                                            InformationCase{"ShortHelp", "-h", "Usage: quizzle"},
                                            InformationCase{"Version", "--version", "Quizzle " QUIZZLE_TEST_VERSION}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct HelpLanguageCase {
+    const char* name;
+    std::vector<std::string> words;
+    bool english;
+};
+
+class HelpLanguage : public ::testing::TestWithParam<HelpLanguageCase> {
+protected:
+    // A desktop in English, so that a language not installed shows as English.
+    void SetUp() override
+    {
+        const char* language = std::getenv("LANGUAGE");
+        desktop = language ? language : "";
+        setenv("LANGUAGE", "en", 1);
+    }
+    void TearDown() override
+    {
+        setenv("LANGUAGE", desktop.c_str(), 1);
+        WinNlsSetLanguage("en");
+    }
+    std::string desktop;
+};
+
+// The help is printed before the window system starts, so it takes its
+// language from --lang or the desktop itself; its options keep their names.
+TEST_P(HelpLanguage, FollowsTheCommandLineLanguage)
+{
+    testing::internal::CaptureStdout();
+    const int code = RunMain(GetParam().words);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(printed.rfind("Usage: quizzle", 0) == 0, GetParam().english) << printed;
+    EXPECT_NE(printed.find("--lang LL"), std::string::npos) << printed;
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, HelpLanguage,
+    ::testing::Values(HelpLanguageCase{"German", {"quizzle", "--lang", "de", "--help"}, false},
+                      HelpLanguageCase{"GermanAfterHelp", {"quizzle", "--help", "--lang", "de"}, false},
+                      HelpLanguageCase{"NotInstalled", {"quizzle", "--lang", "xx", "--help"}, true},
+                      HelpLanguageCase{"AfterTheEndOfOptions", {"quizzle", "--help", "--", "--lang", "de"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, VersionNamesTheCopyrightAndTheLicence)
 {

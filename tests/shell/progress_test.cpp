@@ -262,4 +262,94 @@ TEST_F(ProgressTest, DamagedLinesAreCountedInTheSummary)
     EXPECT_EQ(summary, "10 questions, 4 right at the first try (40%). 3 damaged lines of the history were skipped.");
 }
 
+// A German catalogue of a few of the window's texts, made for the test.
+const char GermanCatalogue[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context><name>Progress</name>
+  <message><source>Integer</source><translation>Ganze Zahlen</translation></message>
+  <message><source>Division</source><translation>Division</translation></message>
+  <message><source>Metric Length</source><translation>Längen</translation></message>
+  <message><source>All kinds</source><translation>Alle Arten</translation></message>
+  <message><source>All topics</source><translation>Alle Themen</translation></message>
+  <message><source>%1$s %2$s</source><translation>%2$s (%1$s)</translation></message>
+  <message><source>%ld questions, %ld right at the first try (%ld%%).</source>
+    <translation>%ld Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</translation></message>
+  <message><source> week %ld of %ld, %ld percent of %ld%s</source>
+    <translation> Woche %ld im Jahr %ld, %ld Prozent von %ld%s</translation></message>
+</context>
+</TS>
+)";
+
+// The window speaks the language in use, its kind labels reordered as the
+// catalogue says; the exported file stays in English for the sheets that read it.
+class GermanProgressTest : public ProgressTest {
+protected:
+    void SetUp() override
+    {
+        ProgressTest::SetUp();
+        std::ofstream(folder / "quizzle_de.ts") << GermanCatalogue;
+        const std::string command = std::string(QUIZZLE_LRELEASE) + " -silent " + (folder / "quizzle_de.ts").string() +
+                                    " -qm " + (folder / "quizzle_de.qm").string();
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        pmtest::UseTranslationFolder(folder.c_str());
+        ASSERT_TRUE(WinNlsSetLanguage("de"));
+    }
+    void TearDown() override
+    {
+        pmtest::UseTranslationFolder(nullptr);
+        ProgressTest::TearDown();
+    }
+};
+
+TEST_F(GermanProgressTest, TheWindowIsInTheLanguageAndTheExportInEnglish)
+{
+    std::string summary;
+    std::vector<std::string> rows;
+    std::vector<std::string> missed;
+    std::string chart;
+    exportTo = (folder / "export.csv").string();
+    OpenProgress([&](HWND dialog) {
+        CHAR text[256];
+        WinQueryWindowText(WinWindowFromID(dialog, IdProgressSummary), sizeof(text), text);
+        summary = text;
+        for (USHORT list : {IdProgressTable, IdProgressMissed}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WidgetOf(WinWindowFromID(dialog, list)));
+            QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+            EXPECT_NE(table, nullptr) << list;
+            for (int r = 0; table && r < table->rowCount(); r++) {
+                std::string row;
+                for (int c = 0; c < table->columnCount(); c++)
+                    row += (c > 0 ? "\t" : "") + CellText(table, r, c);
+                (list == IdProgressTable ? rows : missed).push_back(row);
+            }
+        }
+        const HWND chartWindow = WinWindowFromID(dialog, IdProgressChart);
+        WinInvalidateRect(chartWindow, nullptr, FALSE);
+        WinSendMsg(chartWindow, WM_PAINT, MPVOID(), MPVOID());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WidgetOf(chartWindow));
+        chart = iface ? iface->text(QAccessible::Name).toStdString() : "";
+        WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(IdProgressExport), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+        return ULONG(DID_CANCEL);
+    });
+    EXPECT_EQ(summary, "10 Aufgaben, 4 beim ersten Versuch richtig (40 %).");
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[2], "Ganze Zahlen\tAlle Arten\t6\t3\t1\t1\t1\t5.0");
+    EXPECT_EQ(rows[7], "Alle Themen\tAlle Arten\t10\t4\t2\t3\t1\t5.0");
+    // A text the catalogue lacks stays English.
+    EXPECT_EQ(rows[0].substr(0, 9), "Fraction\t");
+    ASSERT_EQ(missed.size(), 3u);
+    EXPECT_EQ(missed[0], "Division (Ganze Zahlen)\t3\t3");
+    EXPECT_NE(std::find(missed.begin(), missed.end(), "Längen\t1\t2"), missed.end());
+    EXPECT_NE(chart.find(" Woche 49 im Jahr 2026, 67 Prozent von 3"), std::string::npos) << chart;
+
+    std::ifstream in(exportTo);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[5], "Integer,Division,3,0,1,1,1,5.0");
+    EXPECT_EQ(lines[8], "All topics,All kinds,10,4,2,3,1,5.0");
+}
+
 }  // namespace
