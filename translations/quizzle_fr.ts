@@ -3158,11 +3158,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Basic Lines and Angles</source>
-        <translation>Droites et angles : débutant</translation>
+        <translation>Droites et angles&#xa0;: débutant</translation>
     </message>
     <message>
         <source>Advanced Lines and Angles</source>
-        <translation>Droites et angles : avancé</translation>
+        <translation>Droites et angles&#xa0;: avancé</translation>
     </message>
     <message>
         <source>Powers</source>
