@@ -119,6 +119,20 @@ std::vector<PlacedText> BlackTexts(const pmtest::Journal& journal)
     return texts;
 }
 
+// What the main window drew stays inside it, below the buttons and clear of
+// the teacher window.
+void ExpectInsideTheRoom(const pmtest::Journal& journal, LONG width, const RECTL& buttons, const RECTL& teacher)
+{
+    for (const JournalEntry& entry : journal.entries) {
+        if (entry.ps != "main" || entry.op == "fillrect" || entry.lineType == LINETYPE_INVISIBLE)
+            continue;
+        const Extent e = ExtentOf(entry);
+        EXPECT_TRUE(e.left >= 0 && e.right <= width && e.bottom >= 0 && e.top <= buttons.yBottom)
+            << Describe(entry) << " leaves the room";
+        EXPECT_FALSE(Overlaps(e, teacher)) << Describe(entry) << " lies under the teacher window";
+    }
+}
+
 class ReadingLayoutTest : public ProgramTest, public ::testing::WithParamInterface<RoomCase> {
 protected:
     void SetUp() override
@@ -154,14 +168,7 @@ TEST_P(ReadingLayoutTest, AnswerMovesNothingBlackAndNothingIsCovered)
                     << "'" << text.text << "' at " << text.start.x << "," << text.start.y << " size " << text.fontSize
                     << " moved or changed size with the answer";
 
-            for (const JournalEntry& entry : journal.entries) {
-                if (entry.ps != "main" || entry.op == "fillrect" || entry.lineType == LINETYPE_INVISIBLE)
-                    continue;
-                const Extent e = ExtentOf(entry);
-                EXPECT_TRUE(e.left >= 0 && e.right <= c.width && e.bottom >= 0 && e.top <= buttons.yBottom)
-                    << Describe(entry) << " leaves the room";
-                EXPECT_FALSE(Overlaps(e, teacher)) << Describe(entry) << " lies under the teacher window";
-            }
+            ExpectInsideTheRoom(journal, c.width, buttons, teacher);
         }
     }
 }
@@ -216,14 +223,7 @@ TEST_P(TranslatedLayoutTest, NothingLeavesTheRoomOrLiesUnderTheTeacherWindow)
             SCOPED_TRACE(::testing::Message() << "kind " << kind.kind << " seed " << seed);
             QuizzleSeed(seed);
             Ask(kind.kind, true);
-            for (const JournalEntry& entry : journal.entries) {
-                if (entry.ps != "main" || entry.op == "fillrect" || entry.lineType == LINETYPE_INVISIBLE)
-                    continue;
-                const Extent e = ExtentOf(entry);
-                EXPECT_TRUE(e.left >= 0 && e.right <= c.width && e.bottom >= 0 && e.top <= buttons.yBottom)
-                    << Describe(entry) << " leaves the room";
-                EXPECT_FALSE(Overlaps(e, teacher)) << Describe(entry) << " lies under the teacher window";
-            }
+            ExpectInsideTheRoom(journal, c.width, buttons, teacher);
         }
     }
 }

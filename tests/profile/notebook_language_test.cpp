@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestCatalogue.h"
 #include "NotebookFixture.h"
 #include "platform/win/Window.h"
 
@@ -43,24 +44,10 @@ public:
     void SetUp() override
     {
         NotebookTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "quizzle-notebook-language-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        std::ofstream(folder / "quizzle_de.ts") << GermanCatalogue;
-        const std::string command = std::string(QUIZZLE_LRELEASE) + " -silent " + (folder / "quizzle_de.ts").string() +
-                                    " -qm " + (folder / "quizzle_de.qm").string();
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        pmtest::UseTranslationFolder(folder.c_str());
-    }
-    void TearDown() override
-    {
-        pmtest::UseTranslationFolder(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        NotebookTest::TearDown();
+        catalogue.Install("de", GermanCatalogue);
     }
 
-    std::filesystem::path folder;
+    TestCatalogue catalogue;
 };
 
 // The tabs are measured and named in the language in use; a text the

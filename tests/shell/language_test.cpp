@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/TestCatalogue.h"
 #include "ShellFixture.h"
 #include "resources/ids.h"
 #include "shell/internal.h"
@@ -60,21 +61,11 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "quizzle-language-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        std::ofstream(folder / "quizzle_de.ts") << GermanCatalogue;
-        const std::string command = std::string(QUIZZLE_LRELEASE) + " -silent " + (folder / "quizzle_de.ts").string() +
-                                    " -qm " + (folder / "quizzle_de.qm").string();
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        pmtest::UseTranslationFolder(folder.c_str());
+        catalogue.Install("de", GermanCatalogue);
     }
     void TearDown() override
     {
         SetCommandLineLanguage(nullptr);
-        pmtest::UseTranslationFolder(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     static void ExpectGerman()
@@ -94,7 +85,7 @@ protected:
         return text;
     }
 
-    std::filesystem::path folder;
+    TestCatalogue catalogue;
 };
 
 TEST_F(LanguageTest, LanguageMenuNamesEachLanguageInItself)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestCatalogue.h"
 #include "platform/win/Window.h"
 #include "profile/profile.h"
 #include "shell/internal.h"
@@ -288,18 +289,11 @@ protected:
     void SetUp() override
     {
         ProgressTest::SetUp();
-        std::ofstream(folder / "quizzle_de.ts") << GermanCatalogue;
-        const std::string command = std::string(QUIZZLE_LRELEASE) + " -silent " + (folder / "quizzle_de.ts").string() +
-                                    " -qm " + (folder / "quizzle_de.qm").string();
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        pmtest::UseTranslationFolder(folder.c_str());
+        catalogue.Install("de", GermanCatalogue);
         ASSERT_TRUE(WinNlsSetLanguage("de"));
     }
-    void TearDown() override
-    {
-        pmtest::UseTranslationFolder(nullptr);
-        ProgressTest::TearDown();
-    }
+
+    TestCatalogue catalogue;
 };
 
 TEST_F(GermanProgressTest, TheWindowIsInTheLanguageAndTheExportInEnglish)
