@@ -107,14 +107,15 @@ void ShowSummary(HWND hwnd)
                       ? std::snprintf(text, sizeof(text), "%s",
                                       WinNlsText("Progress", "No checked questions yet for this student."))
                       : std::snprintf(text, sizeof(text),
-                                      WinNlsText("Progress", "%ld questions, %ld right at the first try (%ld%%)."),
-                                      static_cast<long>(all.Questions), static_cast<long>(all.FirstTry),
+                                      WinNlsPlural("Progress", "%n questions, %ld right at the first try (%ld%%).",
+                                                   nullptr, all.Questions),
+                                      static_cast<long>(all.FirstTry),
                                       static_cast<long>(Share(all.FirstTry, all.Questions)));
     const size_t used = n > 0 ? std::min(static_cast<size_t>(n), sizeof(text) - 1) : 0;
     if (state.Reading.Damaged > 0)
-        std::snprintf(text + used, sizeof(text) - used,
-                      WinNlsText("Progress", " %ld damaged lines of the history were skipped."),
-                      static_cast<long>(state.Reading.Damaged));
+        std::snprintf(text + used, sizeof(text) - used, "%s",
+                      WinNlsPlural("Progress", " %n damaged lines of the history were skipped.", nullptr,
+                                   state.Reading.Damaged));
     else if (state.ReadFailed)
         std::snprintf(text + used, sizeof(text) - used, "%s",
                       WinNlsText("Progress", " The history file could not be read."));

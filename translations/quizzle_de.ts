@@ -3230,14 +3230,6 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
         <translation>Dieses Kind hat noch keine Aufgabe prüfen lassen.</translation>
     </message>
     <message>
-        <source>%ld questions, %ld right at the first try (%ld%%).</source>
-        <translation>%ld Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</translation>
-    </message>
-    <message>
-        <source> %ld damaged lines of the history were skipped.</source>
-        <translation> %ld beschädigte Zeilen des Verlaufs wurden übersprungen.</translation>
-    </message>
-    <message>
         <source> The history file could not be read.</source>
         <translation> Die Verlaufsdatei konnte nicht gelesen werden.</translation>
     </message>
@@ -3270,6 +3262,20 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
         <source> week %ld of %ld, %ld percent of %ld%s</source>
         <extracomment>What a screen reader says of one bar: the week, its year, the share and the number of questions. One of these follows another after &quot;;&quot;, the last ends with &quot;.&quot;.</extracomment>
         <translation> Woche %ld im Jahr %ld, %ld Prozent von %ld%s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions, %ld right at the first try (%ld%%).</source>
+        <translation>
+            <numerusform>%n Aufgabe, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
+            <numerusform>%n Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n damaged lines of the history were skipped.</source>
+        <translation>
+            <numerusform> %n beschädigte Zeile des Verlaufs wurde übersprungen.</numerusform>
+            <numerusform> %n beschädigte Zeilen des Verlaufs wurden übersprungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

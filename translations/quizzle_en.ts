@@ -11,4 +11,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <source>%n questions, %ld right at the first try (%ld%%).</source>
+        <translation>
+            <numerusform>%n question, %ld right at the first try (%ld%%).</numerusform>
+            <numerusform>%n questions, %ld right at the first try (%ld%%).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n damaged lines of the history were skipped.</source>
+        <translation>
+            <numerusform> %n damaged line of the history was skipped.</numerusform>
+            <numerusform> %n damaged lines of the history were skipped.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

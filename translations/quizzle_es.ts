@@ -3230,14 +3230,6 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
         <translation>Este alumno todavía no ha comprobado ninguna pregunta.</translation>
     </message>
     <message>
-        <source>%ld questions, %ld right at the first try (%ld%%).</source>
-        <translation>%ld preguntas, %ld bien a la primera (%ld %%).</translation>
-    </message>
-    <message>
-        <source> %ld damaged lines of the history were skipped.</source>
-        <translation> Se saltaron %ld líneas dañadas del historial.</translation>
-    </message>
-    <message>
         <source> The history file could not be read.</source>
         <translation> No se pudo leer el archivo del historial.</translation>
     </message>
@@ -3270,6 +3262,20 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
         <source> week %ld of %ld, %ld percent of %ld%s</source>
         <extracomment>What a screen reader says of one bar: the week, its year, the share and the number of questions. One of these follows another after &quot;;&quot;, the last ends with &quot;.&quot;.</extracomment>
         <translation> semana %ld de %ld, %ld por ciento de %ld%s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions, %ld right at the first try (%ld%%).</source>
+        <translation>
+            <numerusform>%n pregunta, %ld bien a la primera (%ld %%).</numerusform>
+            <numerusform>%n preguntas, %ld bien a la primera (%ld %%).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n damaged lines of the history were skipped.</source>
+        <translation>
+            <numerusform> Se saltó %n línea dañada del historial.</numerusform>
+            <numerusform> Se saltaron %n líneas dañadas del historial.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3230,14 +3230,6 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
         <translation>Cet élève n&apos;a encore fait vérifier aucune question.</translation>
     </message>
     <message>
-        <source>%ld questions, %ld right at the first try (%ld%%).</source>
-        <translation>%ld questions, %ld justes du premier coup (%ld %%).</translation>
-    </message>
-    <message>
-        <source> %ld damaged lines of the history were skipped.</source>
-        <translation> %ld lignes abîmées de l&apos;historique ont été sautées.</translation>
-    </message>
-    <message>
         <source> The history file could not be read.</source>
         <translation> Le fichier d&apos;historique n&apos;a pas pu être lu.</translation>
     </message>
@@ -3270,6 +3262,20 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
         <source> week %ld of %ld, %ld percent of %ld%s</source>
         <extracomment>What a screen reader says of one bar: the week, its year, the share and the number of questions. One of these follows another after &quot;;&quot;, the last ends with &quot;.&quot;.</extracomment>
         <translation> semaine %ld de %ld, %ld pour cent de %ld%s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions, %ld right at the first try (%ld%%).</source>
+        <translation>
+            <numerusform>%n question, dont %ld juste(s) du premier coup (%ld %%).</numerusform>
+            <numerusform>%n questions, dont %ld juste(s) du premier coup (%ld %%).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n damaged lines of the history were skipped.</source>
+        <translation>
+            <numerusform> %n ligne abîmée de l&apos;historique a été sautée.</numerusform>
+            <numerusform> %n lignes abîmées de l&apos;historique ont été sautées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

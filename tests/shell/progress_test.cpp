@@ -274,8 +274,9 @@ const char GermanCatalogue[] = R"(<?xml version="1.0" encoding="utf-8"?>
   <message><source>All kinds</source><translation>Alle Arten</translation></message>
   <message><source>All topics</source><translation>Alle Themen</translation></message>
   <message><source>%1$s %2$s</source><translation>%2$s (%1$s)</translation></message>
-  <message><source>%ld questions, %ld right at the first try (%ld%%).</source>
-    <translation>%ld Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</translation></message>
+  <message numerus="yes"><source>%n questions, %ld right at the first try (%ld%%).</source>
+    <translation><numerusform>%n Aufgabe, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
+      <numerusform>%n Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</numerusform></translation></message>
   <message><source> week %ld of %ld, %ld percent of %ld%s</source>
     <translation> Woche %ld im Jahr %ld, %ld Prozent von %ld%s</translation></message>
 </context>
