@@ -2918,7 +2918,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>~Practise these</source>
-        <translation>~S&apos;exercer sur ces types</translation>
+        <translation>~S&apos;y entraîner</translation>
     </message>
     <message>
         <source>~Worksheet of these</source>

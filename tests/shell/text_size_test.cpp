@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -165,6 +167,25 @@ TEST_P(TextSizeTest, TheCalculatorsTextFitsItsControls)
     };
     Command(CmdFractionCalc);
     EXPECT_TRUE(shown);
+}
+
+// The worksheet and progress dialogs hold the longest labels of the
+// translations ("Startwert (leer: Zufall)").
+TEST_P(TextSizeTest, TheWorksheetAndProgressDialogsShowAllOfTheirText)
+{
+    for (const auto& [command, dialogId, name] : {std::tuple{CmdWorksheet, DlgWorksheet, "Worksheet"},
+                                                  std::tuple{CmdProgress, DlgProgress, "Progress"}}) {
+        bool shown = false;
+        onModal = [&, dialogId = dialogId, name = name](const pmtest::ModalRequest& request) -> ULONG {
+            if (request.kind != pmtest::ModalRequest::Dialog || request.id != dialogId)
+                return DID_CANCEL;
+            shown = true;
+            ExpectLaidOut(request.hwnd, name);
+            return DID_CANCEL;
+        };
+        Command(command);
+        EXPECT_TRUE(shown) << name;
+    }
 }
 
 TEST_P(TextSizeTest, EveryNotebookPageAndTabShowsAllOfItsText)
