@@ -49,9 +49,10 @@ double TransformScale(const QTransform& transform);
 // pixel edges (the flips above).
 enum class PixelGrid { Centres, Edges };
 
-// Runs paint with a painter on the surface image whose transform takes PM
-// device coordinates through toDevice to the image; does nothing when the
-// space has no image to draw on.
+// Runs paint with a painter on the surface (its image, a document's page or
+// a window's widget in its paint event) whose transform takes PM device
+// coordinates through toDevice to it; does nothing when the space has
+// nothing to draw on.
 template <class Paint>
 void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid grid, Paint&& paint)
 {
@@ -67,7 +68,7 @@ void PaintOnSurface(PresentationSpace& ps, const QTransform& toDevice, PixelGrid
         painter.restore();
         return;
     }
-    if (surface->image.isNull())
+    if (surface->image.isNull() && !surface->MakeImage())
         return;
     {
         QPainter painter(&surface->image);

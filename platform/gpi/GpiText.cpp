@@ -72,7 +72,7 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCSZ text, LONG
             painter.setTransform(glyphs);
         }
         // A document keeps its text as text, selectable and sharp at any size.
-        const bool document = ps.surface()->painter != nullptr;
+        const bool document = ps.surface()->painter != nullptr && ps.surface()->window == 0;
         if (document || !DrawLargeText(painter, font.font, unicode, SpaceColor(ps, color))) {
             painter.setFont(font.font);
             painter.setPen(SpaceColor(ps, color));

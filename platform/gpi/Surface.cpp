@@ -34,7 +34,8 @@ void Surface::Resize(LONG cx, LONG cy, qreal dpr)
     height = cy > 0 ? cy : 0;
     if (!(dpr > 0) || dpr > 16)
         dpr = 1;
-    if (width == 0 || height == 0) {
+    pixelRatio = dpr;
+    if (width == 0 || height == 0 || !keepsImage) {
         image = QImage();
         return;
     }
@@ -50,6 +51,23 @@ void Surface::Resize(LONG cx, LONG cy, qreal dpr)
         return;
     image.setDevicePixelRatio(dpr);
     image.fill(window ? WindowColorValue(CLR_WHITE) : QColor(Qt::white));
+}
+
+bool Surface::MakeImage()
+{
+    if (keepsImage)
+        return !image.isNull();
+    keepsImage = true;
+    Resize(width, height, pixelRatio);
+    if (imageMade)
+        imageMade();
+    return !image.isNull();
+}
+
+void Surface::DrawOnto(QPainter& target)
+{
+    painter = &target;
+    target.fillRect(QRectF(0, 0, width, height), window ? WindowColorValue(CLR_WHITE) : QColor(Qt::white));
 }
 
 HDC CreateSurfaceDC(Surface* surface)

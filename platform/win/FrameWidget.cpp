@@ -45,13 +45,11 @@ void FrameWidget::paintEvent(QPaintEvent* event)
     Window* w = WindowFromWidget(this);
     if (!w || w->widget != this)
         return;
-    const PaintPass pass(*this, event->region());
     const HWND hwnd = w->handle;
-    DeliverPaint(*w);
+    PaintWindow(*w, *this, event->region());
     w = WindowFromHandle(hwnd);
     if (!w)
         return;
-    BlitSurface(*w, *this);
     // A dialog inside another window (a notebook page) draws only its title bar.
     if (isWindow() || (IsDialog(*w) && FrameTitleHeight(*w) == 0))
         return;

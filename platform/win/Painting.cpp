@@ -1,3 +1,4 @@
+#include <QBackingStore>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -76,6 +77,26 @@ void RequestUpdate(QWidget& widget)
     }
 }
 
+// The windows whose widgets are in their paint events drawing straight onto
+// the screen, innermost last, with their painters.
+struct DirectPaint {
+    HWND hwnd;
+    QPainter* painter;
+};
+
+std::vector<DirectPaint>& DirectPaints()
+{
+    static auto* paints = new std::vector<DirectPaint>;
+    return *paints;
+}
+
+QPainter* DirectPainterOf(const Window& w)
+{
+    const auto& paints = DirectPaints();
+    const auto found = std::find_if(paints.rbegin(), paints.rend(), [&](const DirectPaint& p) { return p.hwnd == w.handle; });
+    return found == paints.rend() ? nullptr : found->painter;
+}
+
 qreal PixelRatio(const Window& w)
 {
     return w.widget ? w.widget->devicePixelRatioF() : 1.0;
@@ -92,6 +113,34 @@ void Invalidate(Window& w, bool includeChildren)
         if (Window* c = WindowFromHandle(child))
             Invalidate(*c, true);
     }
+}
+
+// What the window showed goes under what is drawn on its new image: the
+// toolkit's buffer of the screen holds it while the window is visible.
+// Otherwise its own paint is asked for again, unless it never painted.
+bool CopyFromScreen(Window& w)
+{
+    QWidget* widget = w.widget;
+    if (!widget || !widget->isVisible())
+        return false;
+    QBackingStore* store = widget->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const auto& screen = *static_cast<const QImage*>(device);
+    const qreal ratio = widget->devicePixelRatioF();
+    const QPointF at = QPointF(widget->mapTo(widget->window(), QPoint(0, 0))) * ratio;
+    const QSizeF size = QSizeF(widget->size()) * ratio;
+    QPainter painter(&w.surface->image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(widget->size())), screen, QRectF(at, size));
+    return true;
+}
+
+void StartKeepingImage(Window& w)
+{
+    if (w.surface->onScreen && !CopyFromScreen(w))
+        Invalidate(w, false);
 }
 
 }  // namespace
@@ -126,6 +175,7 @@ Surface& SurfaceOf(Window& w)
     if (!w.surface) {
         w.surface = std::make_unique<Surface>();
         w.surface->window = w.handle;
+        w.surface->keepsImage = false;
         const HWND hwnd = w.handle;
         // During its own paint the window copies the image right after.
         w.surface->changed = [hwnd] {
@@ -133,7 +183,18 @@ Surface& SurfaceOf(Window& w)
             if (window && window->widget && !window->inPaint)
                 RequestUpdate(*window->widget);
         };
+        w.surface->imageMade = [hwnd] {
+            if (Window* window = WindowFromHandle(hwnd))
+                StartKeepingImage(*window);
+        };
         w.surface->Resize(w.cx, w.cy, PixelRatio(w));
+        // From now on the window covers all of its widget in every paint, so
+        // the toolkit paints nothing under it, and a parent's paint does not
+        // reach it.
+        if (w.widget)
+            w.widget->setAttribute(Qt::WA_OpaquePaintEvent);
+        if (QPainter* painter = DirectPainterOf(w))
+            w.surface->DrawOnto(*painter);
     }
     return *w.surface;
 }
@@ -169,15 +230,59 @@ void DeliverPaint(Window& w)
     }
 }
 
-void BlitSurface(Window& w, QWidget& widget)
+namespace {
+
+void BlitSurface(const Surface& surface, QWidget& widget)
 {
-    if (!w.surface || w.surface->image.isNull())
+    if (surface.image.isNull())
         return;
     QPainter painter(&widget);
     // A surface is opaque from the moment it is made (filled white), so a
     // copy gives what blending it would, without the blend.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), w.surface->image);
+    painter.drawImage(QPoint(0, 0), surface.image);
+}
+
+// The window procedure draws onto the toolkit's own buffer of the screen:
+// nothing is kept from one paint to the next, so every paint event asks it.
+void PaintDirectly(Window& w, QWidget& widget, const QRegion& region)
+{
+    QPainter painter(&widget);
+    // As a fresh painter on an image starts, and smoothed as on an image.
+    painter.setPen(QPen());
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(QFont());
+    painter.setBackground(Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const HWND hwnd = w.handle;
+    DirectPaints().push_back({hwnd, &painter});
+    if (w.surface)
+        w.surface->DrawOnto(painter);
+    w.invalid = true;
+    DeliverPaint(w);
+    DirectPaints().pop_back();
+    if (Window* painted = WindowFromHandle(hwnd); painted && painted->surface) {
+        painted->surface->painter = nullptr;
+        // A picture of the widget is no paint of the screen.
+        if (Held().pictures == 0 && region.contains(widget.rect()))
+            painted->surface->onScreen = true;
+    }
+}
+
+}  // namespace
+
+void PaintWindow(Window& w, QWidget& widget, const QRegion& region)
+{
+    const PaintPass pass(widget, region);
+    if (!w.surface || !w.surface->keepsImage) {
+        PaintDirectly(w, widget, region);
+        return;
+    }
+    const HWND hwnd = w.handle;
+    DeliverPaint(w);
+    if (Window* painted = WindowFromHandle(hwnd); painted && painted->surface)
+        BlitSurface(*painted->surface, widget);
 }
 
 HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint)

@@ -29,5 +29,7 @@ void InvalidateWindow(Window& w, bool includeChildren);
 void ValidateWindow(Window& w);
 // After a size change: the backing image follows, and all of it needs paint.
 void WindowResized(Window& w);
-// Copies the window's backing image onto its widget (in its paint event).
-void BlitSurface(Window& w, QWidget& widget);
+// The widget's paint event: the window procedure draws straight onto the
+// widget, or, for a window drawn on outside its paint events, onto its
+// image, which is then copied onto the widget.
+void PaintWindow(Window& w, QWidget& widget, const QRegion& region);

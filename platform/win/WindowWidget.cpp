@@ -69,12 +69,8 @@ WindowWidget::WindowWidget()
 
 void WindowWidget::paintEvent(QPaintEvent* event)
 {
-    if (Window* w = WindowFromWidget(this); w && w->widget == this) {
-        const PaintPass pass(*this, event->region());
-        DeliverPaint(*w);
-        if (Window* again = WindowFromWidget(this))
-            BlitSurface(*again, *this);
-    }
+    if (Window* w = WindowFromWidget(this); w && w->widget == this)
+        PaintWindow(*w, *this, event->region());
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 
 #include "core_fixture.h"
 #include "platform/gpi/Colors.h"
+#include "platform/gpi/Surface.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ protected:
         ASSERT_TRUE(WinRegisterClass(hab, "Red", RedProc, CS_SIZEREDRAW, 0));
     }
 
-    HWND CreateRed(HWND parent, ULONG style = WS_VISIBLE)
+    HWND CreateRed(HWND parent, ULONG style = WS_VISIBLE, LONG cx = 60, LONG cy = 40)
     {
-        return WinCreateWindow(parent, "Red", "", style, 0, 0, 60, 40, parent, HWND_TOP, 1, nullptr, nullptr);
+        return WinCreateWindow(parent, "Red", "", style, 0, 0, cx, cy, parent, HWND_TOP, 1, nullptr, nullptr);
     }
 
     static QColor PixelOf(QWidget* widget)
@@ -71,15 +72,48 @@ protected:
     }
 };
 
-TEST_F(CorePaintTest, FirstShowPaintsAndAValidWindowIsNotAskedAgain)
+// A window drawn only in its paints keeps no image: the toolkit's own
+// buffer of the screen is what it draws on, so uncovering asks it again.
+TEST_F(CorePaintTest, FirstShowPaintsAndUncoveringPaintsAgain)
 {
     const HWND hwnd = CreateRed(HWND_DESKTOP);
     Pump();
     EXPECT_TRUE(Sequence({{WM_CREATE, hwnd}, {WM_PAINT, hwnd}}));
-    EXPECT_EQ(PixelOf(WidgetOf(hwnd)), ColorValue(CLR_RED));
+    EXPECT_TRUE(WindowFromHandle(hwnd)->surface->image.isNull()) << "drawn straight onto the screen";
+    Log().clear();
     WidgetOf(hwnd)->update();
     Pump();
-    EXPECT_TRUE(Sequence({{WM_CREATE, hwnd}, {WM_PAINT, hwnd}})) << "uncovering shows the kept image";
+    EXPECT_TRUE(Sequence({{WM_PAINT, hwnd}}));
+    EXPECT_EQ(PixelOf(WidgetOf(hwnd)), ColorValue(CLR_RED));
+}
+
+// What the toolkit last put on the screen at a point of the widget.
+QColor ScreenPixel(QWidget* widget, QPoint point)
+{
+    QBackingStore* store = widget->backingStore();
+    if (!store || store->paintDevice()->devType() != QInternal::Image)
+        return {};
+    const auto* screen = static_cast<const QImage*>(store->paintDevice());
+    return QColor(screen->pixel(widget->mapTo(widget->window(), point)));
+}
+
+// Drawing outside a paint needs an image; the first such drawing lands on
+// what the window showed, not on a blank one, and later paints keep both.
+TEST_F(CorePaintTest, DrawingOutsideAPaintLandsOnWhatTheWindowShowed)
+{
+    const HWND hwnd = CreateRed(HWND_DESKTOP);
+    Pump();
+    const HPS hps = WinGetPS(hwnd);
+    RECTL corner{0, 0, 10, 10};
+    WinFillRect(hps, &corner, CLR_BLUE);
+    WinReleasePS(hps);
+    Log().clear();
+    WidgetOf(hwnd)->update();
+    Pump();
+    EXPECT_TRUE(Sequence({}, {{WM_PAINT, hwnd}})) << "the kept image is shown";
+    QWidget* widget = WidgetOf(hwnd);
+    EXPECT_EQ(ScreenPixel(widget, QPoint(5, widget->height() - 5)), ColorValue(CLR_BLUE));
+    EXPECT_EQ(ScreenPixel(widget, widget->rect().center()), ColorValue(CLR_RED));
 }
 
 TEST_F(CorePaintTest, InvalidationPaintsWhenTheWindowIsNextShown)
@@ -110,7 +144,7 @@ TEST_F(CorePaintTest, ResizingInvalidates)
 
 TEST_F(CorePaintTest, ChildrenAreInvalidatedOnlyWhenAskedFor)
 {
-    const HWND parent = CreateRed(HWND_DESKTOP);
+    const HWND parent = CreateRed(HWND_DESKTOP, WS_VISIBLE, 90, 70);
     const HWND child = CreateRed(parent);
     Pump();
     Log().clear();
@@ -201,6 +235,15 @@ TEST_F(DrawnChildTest, TheFirstShowPaintsEachWindowOnce)
     EXPECT_EQ(counter.paints[WidgetOf(main)], 1);
     EXPECT_EQ(counter.paints[WidgetOf(other)], 1) << "the image drawn by the parent is shown by the parent's pass";
     EXPECT_EQ(ShownColor(), ColorValue(CLR_GREEN));
+}
+
+TEST_F(DrawnChildTest, OnlyTheWindowDrawnOutsideItsPaintsKeepsAnImage)
+{
+    Build();
+    Pump();
+    EXPECT_TRUE(WindowFromHandle(main)->surface == nullptr || WindowFromHandle(main)->surface->image.isNull());
+    ASSERT_NE(WindowFromHandle(other)->surface, nullptr);
+    EXPECT_FALSE(WindowFromHandle(other)->surface->image.isNull());
 }
 
 TEST_F(DrawnChildTest, AnInvalidParentDrawsTheChildInOnePass)
