@@ -112,8 +112,12 @@ bool DrawLargeText(QPainter& painter, const QFont& font, const QString& text, co
         }
         cached = images.Add(key, std::move(made));
     }
+    // A widget's painter draws into the toolkit's buffer of the whole window,
+    // shifted to the widget's place; the image goes through that shift only.
+    const QTransform below = painter.worldTransform().inverted() * full;
+    const QPointF shift(std::round(below.dx()), std::round(below.dy()));
     painter.save();
-    painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    painter.setTransform(QTransform::fromTranslate(-shift.x(), -shift.y()) * QTransform::fromScale(1 / dpr, 1 / dpr));
     painter.drawImage(whole + QPointF(cached->offset), cached->image);
     painter.restore();
     return true;

@@ -37,6 +37,30 @@ MRESULT PaintsOtherProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
+// Draws "12" in a character box large enough for the text image cache.
+MRESULT BigTextProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_PAINT) {
+        RECTL rect;
+        const HPS hps = WinBeginPaint(hwnd, 0, &rect);
+        WinFillRect(hps, &rect, CLR_WHITE);
+        FATTRS fat{};
+        fat.usRecordLength = sizeof(FATTRS);
+        std::snprintf(fat.szFacename, sizeof fat.szFacename, "%s", "Courier Bold");
+        fat.fsFontUse = FATTR_FONTUSE_OUTLINE | FATTR_FONTUSE_TRANSFORMABLE;
+        GpiCreateLogFont(hps, nullptr, 3, &fat);
+        GpiSetCharSet(hps, 3);
+        const SIZEF box{MAKEFIXED(90, 0), MAKEFIXED(90, 0)};
+        GpiSetCharBox(hps, &box);
+        GpiSetColor(hps, CLR_BLACK);
+        const POINTL start{10, 20};
+        GpiCharStringAt(hps, &start, 2, "12");
+        WinEndPaint(hps);
+        return nullptr;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
 // Counts the toolkit's paint events of each widget.
 class PaintCounter : public QObject {
 public:
@@ -114,6 +138,32 @@ TEST_F(CorePaintTest, DrawingOutsideAPaintLandsOnWhatTheWindowShowed)
     QWidget* widget = WidgetOf(hwnd);
     EXPECT_EQ(ScreenPixel(widget, QPoint(5, widget->height() - 5)), ColorValue(CLR_BLUE));
     EXPECT_EQ(ScreenPixel(widget, widget->rect().center()), ColorValue(CLR_RED));
+}
+
+// Large text comes from images of its own; drawn straight onto the screen
+// it must land where the window is, not shifted by the window's place in
+// its frame a second time.
+TEST_F(CorePaintTest, LargeTextDrawnOntoTheScreenStandsInItsWindow)
+{
+    ASSERT_TRUE(WinRegisterClass(hab, "BigText", BigTextProc, 0, 0));
+    ASSERT_TRUE(WinRegisterClass(hab, "Quiet", RecordingProc, 0, 0));
+    const HWND holder = WinCreateWindow(HWND_DESKTOP, "Quiet", "", WS_VISIBLE, 0, 0, 260, 200, 0, HWND_TOP, 1,
+                                        nullptr, nullptr);
+    const HWND text = WinCreateWindow(holder, "BigText", "", WS_VISIBLE, 60, 40, 160, 120, holder, HWND_TOP, 2,
+                                      nullptr, nullptr);
+    Pump();
+    QWidget* widget = WidgetOf(text);
+    const QImage alone = widget->grab().toImage();
+    int dark = 0, differing = 0;
+    for (int y = 0; y < widget->height(); ++y) {
+        for (int x = 0; x < widget->width(); ++x) {
+            const QColor pixel(alone.pixel(x, y));
+            dark += pixel.lightness() < 128;
+            differing += ScreenPixel(widget, QPoint(x, y)) != pixel;
+        }
+    }
+    EXPECT_GT(dark, 200) << "the text is drawn";
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(CorePaintTest, InvalidationPaintsWhenTheWindowIsNextShown)
