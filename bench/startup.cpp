@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -165,7 +167,7 @@ void BM_StartupSideBySide(benchmark::State& state)
     }
 }
 
-void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)
+bool StartedInProcess()
 {
     static bool started = false;
     if (!started) {
@@ -173,7 +175,12 @@ void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)
         pmtest::UseSettingsFolder(nullptr);
         started = QuizzleStart() == 0;
     }
-    if (!started) {
+    return started;
+}
+
+void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)
+{
+    if (!StartedInProcess()) {
         state.SkipWithError("the program did not start");
         return;
     }
@@ -184,9 +191,27 @@ void BM_EmptyPaintOfTheMainWindow(benchmark::State& state)
     }
 }
 
+// The main window painted as the screen gets it: a new question's paint
+// pass, the client, its children and the copy to the display.
+void BM_ScreenPaintOfTheMainWindow(benchmark::State& state)
+{
+    if (!StartedInProcess()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    WinSetWindowPos(MainFrame, NULLHANDLE, 0, 0, 800, 600, SWP_SIZE);
+    CurrentKind = 0;
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        WinInvalidateRect(MainClient, nullptr, TRUE);
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartupSideBySide)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(BM_EmptyPaintOfTheMainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenPaintOfTheMainWindow)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

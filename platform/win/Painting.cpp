@@ -188,11 +188,6 @@ Surface& SurfaceOf(Window& w)
                 StartKeepingImage(*window);
         };
         w.surface->Resize(w.cx, w.cy, PixelRatio(w));
-        // From now on the window covers all of its widget in every paint, so
-        // the toolkit paints nothing under it, and a parent's paint does not
-        // reach it.
-        if (w.widget)
-            w.widget->setAttribute(Qt::WA_OpaquePaintEvent);
         if (QPainter* painter = DirectPainterOf(w))
             w.surface->DrawOnto(*painter);
     }
