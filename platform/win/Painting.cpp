@@ -115,9 +115,9 @@ void Invalidate(Window& w, bool includeChildren)
     }
 }
 
-// What the window showed goes under what is drawn on its new image: the
-// toolkit's buffer of the screen holds it while the window is visible.
-// Otherwise its own paint is asked for again, unless it never painted.
+// Copies what the window shows from the toolkit's buffer of the screen
+// onto its new image; false when the window is hidden or no buffer is an
+// image to copy from.
 bool CopyFromScreen(Window& w)
 {
     QWidget* widget = w.widget;
@@ -137,6 +137,9 @@ bool CopyFromScreen(Window& w)
     return true;
 }
 
+// What the window showed goes under what is drawn on its new image. When it
+// cannot be copied, the window's own paint is asked for again; a window that
+// never painted is invalid already.
 void StartKeepingImage(Window& w)
 {
     if (w.surface->onScreen && !CopyFromScreen(w))
