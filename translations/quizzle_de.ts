@@ -3286,6 +3286,70 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Erster Versuch</translation>
+    </message>
+    <message>
+        <source>After retry</source>
+        <translation>Zweiter Versuch</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Gezeigt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Average seconds</source>
+        <translation>Sekunden im Schnitt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s: %n damaged lines skipped</source>
+        <translation>
+            <numerusform>%s: %n beschädigte Zeile übersprungen</numerusform>
+            <numerusform>%s: %n beschädigte Zeilen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s: a history file could not be read</source>
+        <translation>%s: eine Verlaufsdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>usage: quizzle-report FOLDER [--csv FILE] [--lang LL]
+  prints one line per student and topic of the histories in FOLDER;
+  --csv writes them to FILE, with English names, for a spreadsheet
+</source>
+        <translation>Aufruf: quizzle-report ORDNER [--csv DATEI] [--lang SPRACHE]
+  zeigt eine Zeile je Schüler und Thema aus den Verläufen im ORDNER;
+  --csv schreibt sie in DATEI, mit englischen Namen, für eine Tabellenkalkulation
+</translation>
+    </message>
+    <message>
+        <source>%s is not a folder</source>
+        <translation>%s ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot write %s</source>
+        <translation>%s kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>Open</source>

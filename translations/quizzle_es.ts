@@ -3286,6 +3286,70 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>A la primera</translation>
+    </message>
+    <message>
+        <source>After retry</source>
+        <translation>En otro intento</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Mostradas</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltadas</translation>
+    </message>
+    <message>
+        <source>Average seconds</source>
+        <translation>Segundos de media</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s: %n damaged lines skipped</source>
+        <translation>
+            <numerusform>%s: %n línea dañada omitida</numerusform>
+            <numerusform>%s: %n líneas dañadas omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s: a history file could not be read</source>
+        <translation>%s: no se pudo leer un archivo de historial</translation>
+    </message>
+    <message>
+        <source>usage: quizzle-report FOLDER [--csv FILE] [--lang LL]
+  prints one line per student and topic of the histories in FOLDER;
+  --csv writes them to FILE, with English names, for a spreadsheet
+</source>
+        <translation>uso: quizzle-report CARPETA [--csv ARCHIVO] [--lang IDIOMA]
+  muestra una línea por alumno y tema de los historiales de la CARPETA;
+  --csv las escribe en ARCHIVO, con los nombres en inglés, para una hoja de cálculo
+</translation>
+    </message>
+    <message>
+        <source>%s is not a folder</source>
+        <translation>%s no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot write %s</source>
+        <translation>no se puede escribir %s</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>Open</source>

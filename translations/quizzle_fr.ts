@@ -3286,6 +3286,70 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Du premier coup</translation>
+    </message>
+    <message>
+        <source>After retry</source>
+        <translation>Après un nouvel essai</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Montrées</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Passées</translation>
+    </message>
+    <message>
+        <source>Average seconds</source>
+        <translation>Secondes en moyenne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s: %n damaged lines skipped</source>
+        <translation>
+            <numerusform>%s : %n ligne abîmée sautée</numerusform>
+            <numerusform>%s : %n lignes abîmées sautées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s: a history file could not be read</source>
+        <translation>%s : un fichier d&apos;historique n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>usage: quizzle-report FOLDER [--csv FILE] [--lang LL]
+  prints one line per student and topic of the histories in FOLDER;
+  --csv writes them to FILE, with English names, for a spreadsheet
+</source>
+        <translation>utilisation : quizzle-report DOSSIER [--csv FICHIER] [--lang LANGUE]
+  affiche une ligne par élève et par thème des historiques du DOSSIER ;
+  --csv les écrit dans FICHIER, avec les noms en anglais, pour un tableur
+</translation>
+    </message>
+    <message>
+        <source>%s is not a folder</source>
+        <translation>%s n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot write %s</source>
+        <translation>impossible d&apos;écrire %s</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>Open</source>
