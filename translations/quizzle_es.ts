@@ -571,6 +571,16 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
 -style NOMBRE y -reverse.
 </translation>
     </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: puede modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</translation>
+    </message>
 </context>
 <context>
     <name>DateTime</name>
