@@ -2810,19 +2810,36 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d%% von %d = </translation>
+        <translation>%d %% von %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d%% von %d = ?</translation>
+        <translation>%d %% von %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d%% = welche Dezimalzahl?</translation>
+        <translation>%d %% = welche Dezimalzahl?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d%% = welcher Bruch?</translation>
+        <translation> %d %% = welcher Bruch?</translation>
+    </message>
+    <message>
+        <source>%lld%%</source>
+        <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
+        <translation>%lld %%</translation>
+    </message>
+    <message>
+        <source>%s = ?%%</source>
+        <translation>%s = ? %%</translation>
+    </message>
+    <message>
+        <source>%d%% = </source>
+        <translation>%d %% = </translation>
+    </message>
+    <message>
+        <source> %d%% = </source>
+        <translation> %d %% = </translation>
     </message>
 </context>
 <context>
@@ -3281,8 +3298,8 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message numerus="yes">
         <source>%n questions, %ld right at the first try (%ld%%).</source>
         <translation>
-            <numerusform>%n Aufgabe, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
-            <numerusform>%n Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
+            <numerusform>%n Aufgabe, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
+            <numerusform>%n Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4317,7 +4334,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Wenn 10%% von 10%% einer Zahl 2 sind, wie heißt dann die Zahl?</translation>
+        <translation>Wenn 10 %% von 10 %% einer Zahl 2 sind, wie heißt dann die Zahl?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>

@@ -2810,19 +2810,36 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d%% de %d = </translation>
+        <translation>%d %% de %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d%% de %d = ?</translation>
+        <translation>%d %% de %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d%% = ¿qué decimal?</translation>
+        <translation>%d %% = ¿qué decimal?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d%% = ¿qué fracción?</translation>
+        <translation> %d %% = ¿qué fracción?</translation>
+    </message>
+    <message>
+        <source>%lld%%</source>
+        <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
+        <translation>%lld %%</translation>
+    </message>
+    <message>
+        <source>%s = ?%%</source>
+        <translation>%s = ? %%</translation>
+    </message>
+    <message>
+        <source>%d%% = </source>
+        <translation>%d %% = </translation>
+    </message>
+    <message>
+        <source> %d%% = </source>
+        <translation> %d %% = </translation>
     </message>
 </context>
 <context>
@@ -3281,8 +3298,8 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message numerus="yes">
         <source>%n questions, %ld right at the first try (%ld%%).</source>
         <translation>
-            <numerusform>%n pregunta, %ld bien a la primera (%ld %%).</numerusform>
-            <numerusform>%n preguntas, %ld bien a la primera (%ld %%).</numerusform>
+            <numerusform>%n pregunta, %ld bien a la primera (%ld %%).</numerusform>
+            <numerusform>%n preguntas, %ld bien a la primera (%ld %%).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4317,7 +4334,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Si el 10%% del 10%% de un número es 2, ¿cuál es ese número?</translation>
+        <translation>Si el 10 %% del 10 %% de un número es 2, ¿cuál es ese número?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>

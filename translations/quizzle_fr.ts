@@ -2810,19 +2810,36 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d%% de %d = </translation>
+        <translation>%d %% de %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d%% de %d = ?</translation>
+        <translation>%d %% de %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d%% = quel nombre décimal&#xa0;?</translation>
+        <translation>%d %% = quel nombre décimal&#xa0;?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d%% = quelle fraction&#xa0;?</translation>
+        <translation> %d %% = quelle fraction&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%lld%%</source>
+        <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
+        <translation>%lld %%</translation>
+    </message>
+    <message>
+        <source>%s = ?%%</source>
+        <translation>%s = ? %%</translation>
+    </message>
+    <message>
+        <source>%d%% = </source>
+        <translation>%d %% = </translation>
+    </message>
+    <message>
+        <source> %d%% = </source>
+        <translation> %d %% = </translation>
     </message>
 </context>
 <context>
@@ -3281,8 +3298,8 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message numerus="yes">
         <source>%n questions, %ld right at the first try (%ld%%).</source>
         <translation>
-            <numerusform>%n question, dont %ld juste(s) du premier coup (%ld %%).</numerusform>
-            <numerusform>%n questions, dont %ld juste(s) du premier coup (%ld %%).</numerusform>
+            <numerusform>%n question, dont %ld juste(s) du premier coup (%ld %%).</numerusform>
+            <numerusform>%n questions, dont %ld juste(s) du premier coup (%ld %%).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4317,7 +4334,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Si 10%% de 10%% d&apos;un nombre font 2, ce nombre est&#xa0;?</translation>
+        <translation>Si 10 %% de 10 %% d&apos;un nombre font 2, ce nombre est&#xa0;?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>
