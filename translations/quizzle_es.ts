@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Not quite. The answer is %s.</source>
-        <translation>No del todo. La respuesta es %s.</translation>
+        <translation>Esta vez no. La respuesta es %s.</translation>
     </message>
     <message>
         <source>~Check</source>
@@ -1508,7 +1508,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>go</source>
         <extracomment>What someone can do: fills &quot;If %s can %s ...&quot;, &quot;Can %s %s?&quot;.</extracomment>
-        <translation>ir</translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>run</source>
@@ -3370,7 +3370,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 </source>
         <translation>uso: quizzle-report CARPETA [--csv ARCHIVO] [--lang IDIOMA]
   muestra una línea por alumno y tema de los historiales de la CARPETA;
-  --csv las escribe en ARCHIVO, con los nombres en inglés, para una hoja de cálculo
+  --csv las guarda en ARCHIVO, con nombres en inglés, para una hoja de cálculo
 </translation>
     </message>
     <message>
@@ -4387,7 +4387,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>If two different whole numbers are both less than 10, their</source>
-        <translation>Si dos números enteros distintos son los dos menores que 10,</translation>
+        <translation>Si dos números enteros distintos son menores que 10,</translation>
     </message>
     <message>
         <source>product could equal?</source>
