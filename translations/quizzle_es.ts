@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>two rays from one point, the opening between them narrower than a square corner</source>
-        <translation>dos semirrectas que salen de un punto, con una abertura menor que una esquina cuadrada</translation>
+        <translation>dos semirrectas que salen de un punto, con una abertura menor que la esquina de un cuadrado</translation>
     </message>
     <message>
         <source>two rays from one point that make a square corner, marked with a small square</source>
-        <translation>dos semirrectas que salen de un punto y forman una esquina cuadrada, marcada con un cuadradito</translation>
+        <translation>dos semirrectas que salen de un punto y forman una esquina como la de un cuadrado, marcada con un cuadradito</translation>
     </message>
     <message>
         <source>two rays from one point that go in exactly opposite directions</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>two rays from one point, the opening between them wider than a square corner but less than a half turn</source>
-        <translation>dos semirrectas que salen de un punto, con una abertura mayor que una esquina cuadrada pero menor que media vuelta</translation>
+        <translation>dos semirrectas que salen de un punto, con una abertura mayor que la esquina de un cuadrado pero menor que media vuelta</translation>
     </message>
     <message>
         <source>two rays from one point, the marked opening between them more than a half turn</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>two lines with arrowheads that cross, making four square corners, one of them marked</source>
-        <translation>dos rectas con puntas de flecha que se cruzan y forman cuatro esquinas cuadradas, una de ellas marcada</translation>
+        <translation>dos rectas con puntas de flecha que se cruzan y forman cuatro esquinas como las de un cuadrado, una de ellas marcada</translation>
     </message>
     <message>
         <source>two lines with arrowheads side by side, the same distance apart all along, so that they never meet</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Not quite. The answer is %s.</source>
-        <translation>No del todo. La respuesta es %s.</translation>
+        <translation>Esta vez no. La respuesta es %s.</translation>
     </message>
     <message>
         <source>~Check</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>The radius is equal to 1/2 of the diameter.</source>
-        <translation>El radio es igual a 1/2 del diámetro.</translation>
+        <translation>El radio es la mitad del diámetro.</translation>
     </message>
     <message>
         <source>The area of a CIRCLE is calculated by r x r x π or πr²,</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>A Line is an infinite number of points</source>
-        <translation>Una recta es un número infinito de puntos</translation>
+        <translation>Una recta está formada por infinitos puntos</translation>
     </message>
     <message>
         <source>that are aligned with each other.</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Cannot divide by zero</source>
-        <translation>No se puede dividir entre 0</translation>
+        <translation>No se puede dividir entre cero</translation>
     </message>
     <message>
         <source>A not changed</source>
@@ -530,13 +530,13 @@
     <message>
         <source>quizzle: unknown option %s ignored (see quizzle --help)
 </source>
-        <translation>quizzle: opción desconocida %s no tenida en cuenta (mira quizzle --help)
+        <translation>quizzle: se ignora la opción desconocida %s (mira quizzle --help)
 </translation>
     </message>
     <message>
         <source>quizzle: one profile at a time; %s ignored
 </source>
-        <translation>quizzle: un solo perfil cada vez; %s no se abre
+        <translation>quizzle: un solo perfil cada vez; se ignora %s
 </translation>
     </message>
     <message>
@@ -557,18 +557,19 @@ The toolkit&apos;s own options work as well, among them -platform NAME,
 </source>
         <translation>Uso: quizzle [OPCIÓN]... [ARCHIVO.prf]
 Práctica de matemáticas para escolares: una pregunta cada vez, su respuesta
-si la pides, una ventana para el maestro, perfiles de alumnos y una calculadora de fracciones.
+si la pides, una ventana del profesor, perfiles de alumnos y una calculadora
+de fracciones.
 
-Con ARCHIVO, el programa arranca como siempre y luego abre ese perfil de alumno,
-igual que Archivo &gt; Abrir.
+Con ARCHIVO, el programa arranca como siempre y luego abre ese perfil de
+alumno, igual que Archivo &gt; Abrir.
 
-  --lang LL    muestra los textos en el idioma LL (de, fr, es, en) solo esta vez;
-               Opciones &gt; Idioma lo elige para todas las veces
+  --lang LL    muestra los textos en el idioma LL (de, fr, es, en) solo
+               esta vez; Opciones &gt; Idioma lo elige para todas las veces
   --help       muestra esta ayuda y termina
   --version    muestra la versión y la licencia y termina
 
-También sirven las opciones propias del kit de herramientas, entre ellas -platform NOMBRE,
--style NOMBRE y -reverse.
+También sirven las opciones propias del conjunto de herramientas, entre
+ellas -platform NOMBRE, -style NOMBRE y -reverse.
 </translation>
     </message>
     <message>
@@ -577,8 +578,8 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl.html&gt;.
-Esto es software libre: puede modificarlo y redistribuirlo.
-No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+Esto es software libre: puedes modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 </translation>
     </message>
 </context>
@@ -802,7 +803,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>About how many weeks are in a decade?</source>
-        <translation>¿Cuántas semanas tiene más o menos una década?</translation>
+        <translation>¿Cuántas semanas tiene una década, más o menos?</translation>
     </message>
     <message>
         <source>520 weeks</source>
@@ -968,7 +969,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>when you are given the length of the radius?</source>
-        <translation>cuando te dan lo que mide el radio?</translation>
+        <translation>si conoces el radio?</translation>
     </message>
     <message>
         <source>πr²</source>
@@ -1044,7 +1045,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>The perimeter(circumference) of a Circle is calculated by 2 x π x r or 2πr,</source>
-        <translation>El perímetro (la circunferencia) de un círculo se calcula con 2 x π x r o 2πr,</translation>
+        <translation>La longitud de la circunferencia se calcula con 2 x π x r o 2πr,</translation>
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Triangle?</source>
@@ -1252,7 +1253,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>area of one face * the six faces or l² * 6</source>
-        <translation>el área de una cara * las seis caras o l² * 6</translation>
+        <translation>el área de una cara * las seis caras, o l² * 6</translation>
     </message>
     <message>
         <source>where l is the length of one side of the Cube.</source>
@@ -1328,7 +1329,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>s is the length of the side of the Cone.</source>
-        <translation>y s es lo que mide el lado del cono.</translation>
+        <translation>y s es la generatriz del cono (lo que mide su lado inclinado).</translation>
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Cylinder?</source>
@@ -1507,7 +1508,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>go</source>
         <extracomment>What someone can do: fills &quot;If %s can %s ...&quot;, &quot;Can %s %s?&quot;.</extracomment>
-        <translation>ir</translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>run</source>
@@ -2122,7 +2123,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>~Zingers</source>
-        <translation>~Acertijos</translation>
+        <translation>A~certijos</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -2641,19 +2642,19 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <name>Ordinals</name>
     <message>
         <source>%dth</source>
-        <translation>%d.º</translation>
+        <translation>%d</translation>
     </message>
     <message>
         <source>%dst</source>
-        <translation>%d.º</translation>
+        <translation>%d</translation>
     </message>
     <message>
         <source>%dnd</source>
-        <translation>%d.º</translation>
+        <translation>%d</translation>
     </message>
     <message>
         <source>%drd</source>
-        <translation>%d.º</translation>
+        <translation>%d</translation>
     </message>
 </context>
 <context>
@@ -2806,7 +2807,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source> = what whole %?</source>
-        <translation> = ¿qué porcentaje entero?</translation>
+        <translation> = ¿qué %, sin decimales?</translation>
     </message>
     <message>
         <source>%d%% of %d = </source>
@@ -3283,7 +3284,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Right at the first try, per week:</source>
-        <translation>Bien a la primera, por semana:</translation>
+        <translation>Acertadas a la primera, por semana:</translation>
     </message>
     <message>
         <source>W%ld</source>
@@ -3369,7 +3370,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </source>
         <translation>uso: quizzle-report CARPETA [--csv ARCHIVO] [--lang IDIOMA]
   muestra una línea por alumno y tema de los historiales de la CARPETA;
-  --csv las escribe en ARCHIVO, con los nombres en inglés, para una hoja de cálculo
+  --csv las guarda en ARCHIVO, con nombres en inglés, para una hoja de cálculo
 </translation>
     </message>
     <message>
@@ -4140,7 +4141,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Save Worksheet</source>
-        <translation>Guardar la hoja</translation>
+        <translation>Guardar la ficha</translation>
     </message>
     <message>
         <source>Save</source>
@@ -4208,11 +4209,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>The sum of 5 nickels and 5 quarters</source>
         <extracomment>Nickels (5 cents), quarters (25 cents) and dimes (10 cents) are coins of the United States; use coins of your country&apos;s money with the same values, or keep these and their values.</extracomment>
-        <translation>¿Cuántas monedas de 10 céntimos valen lo mismo que</translation>
+        <translation>¿Cuántas monedas de 20 céntimos valen lo mismo que</translation>
     </message>
     <message>
         <source>has the same value as?</source>
-        <translation>5 monedas de 5 céntimos y 5 de 25 céntimos?</translation>
+        <translation>5 monedas de 10 céntimos y 5 de 50 céntimos?</translation>
     </message>
     <message>
         <source>A) 3 dimes     B) 8 dimes    C) 10 dimes   D) 15 dimes</source>
@@ -4224,11 +4225,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Of the following, which has the MOST</source>
-        <translation>De estos números, ¿cuál tiene MÁS</translation>
+        <translation>¿Cuál de estos números tiene</translation>
     </message>
     <message>
         <source>whole number divisors?</source>
-        <translation>divisores?</translation>
+        <translation>MÁS divisores?</translation>
     </message>
     <message>
         <source>A) 16     B) 34    C) 85   D) 121</source>
@@ -4248,11 +4249,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Of the following, which CANNOT be the number of points in</source>
-        <translation>De estos números, ¿cuál NO PUEDE ser el número de puntos en</translation>
+        <translation>De estos números, ¿cuál NO PUEDE ser el número de puntos que</translation>
     </message>
     <message>
         <source>which a line can intersect(cross or touch) a circle?</source>
-        <translation>que una recta corta (cruza o toca) una circunferencia?</translation>
+        <translation>tienen en común una recta y una circunferencia (se cruzan o se tocan)?</translation>
     </message>
     <message>
         <source>A) 3     B) 2    C) 1   D) 0</source>
@@ -4269,7 +4270,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>In a leap year, the %s day of the year will be March the ?</source>
         <extracomment>%s is an ordinal number (&quot;69th&quot;); the choices are the days of March.</extracomment>
-        <translation>En un año bisiesto, el %s día del año será el ? de marzo</translation>
+        <translation>En un año bisiesto, el día %s del año será el ? de marzo</translation>
     </message>
     <message>
         <source>A) 9th     B) 10th    C) 11th   D) 12th</source>
@@ -4306,11 +4307,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Mark is twice his sisters&apos;s age, and she is now 6.  If their</source>
-        <translation>Marcos tiene el doble de años que su hermana, que tiene 6.  Si su</translation>
+        <translation>Marcos tiene el doble de años que su hermana, que tiene 6.  Su</translation>
     </message>
     <message>
         <source>mother&apos;s age is twice the sum of their ages, how old is their mother?</source>
-        <translation>madre tiene el doble de la suma de sus edades, ¿cuántos años tiene?</translation>
+        <translation>madre tiene el doble de la suma de sus edades. ¿Qué edad tiene la madre?</translation>
     </message>
     <message>
         <source>A) 18   B) 24    C) 32   D) 36</source>
@@ -4386,7 +4387,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>If two different whole numbers are both less than 10, their</source>
-        <translation>Si dos números enteros distintos son los dos menores que 10,</translation>
+        <translation>Si dos números enteros distintos son menores que 10,</translation>
     </message>
     <message>
         <source>product could equal?</source>
