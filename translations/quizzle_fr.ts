@@ -1773,7 +1773,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>~Progress...</source>
-        <translation>~Progrès...</translation>
+        <translation>Suivi des ~progrès...</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Topic	Kind	Questions	First try	After retry	Shown	Skipped	Average seconds</source>
         <extracomment>The table&apos;s column headings, separated by tabs: keep the tabs.</extracomment>
-        <translation>Thème	Type	Questions	Du premier coup	Après un nouvel essai	Montrées	Passées	Secondes en moyenne</translation>
+        <translation>Thème	Type	Questions	Du 1er coup	Au 2e coup	Montrées	Passées	Temps moyen (s)</translation>
     </message>
     <message>
         <source>~Most missed</source>
@@ -2971,7 +2971,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Progress</source>
-        <translation>Progrès</translation>
+        <translation>Suivi des progrès</translation>
     </message>
     <message>
         <source>Area</source>
@@ -3268,7 +3268,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Export Progress</source>
-        <translation>Exporter les progrès</translation>
+        <translation>Exporter le suivi des progrès</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3334,11 +3334,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>First try</source>
-        <translation>Du premier coup</translation>
+        <translation>Du 1er coup</translation>
     </message>
     <message>
         <source>After retry</source>
-        <translation>Après un nouvel essai</translation>
+        <translation>Au 2e coup</translation>
     </message>
     <message>
         <source>Shown</source>
@@ -3350,7 +3350,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Average seconds</source>
-        <translation>Secondes en moyenne</translation>
+        <translation>Temps moyen (s)</translation>
     </message>
     <message numerus="yes">
         <source>%s: %n damaged lines skipped</source>
