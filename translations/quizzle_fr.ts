@@ -3306,8 +3306,8 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message numerus="yes">
         <source> %n damaged lines of the history were skipped.</source>
         <translation>
-            <numerusform> %n ligne abîmée de l&apos;historique a été sautée.</numerusform>
-            <numerusform> %n lignes abîmées de l&apos;historique ont été sautées.</numerusform>
+            <numerusform> %n ligne abîmée de l&apos;historique a été ignorée.</numerusform>
+            <numerusform> %n lignes abîmées de l&apos;historique ont été ignorées.</numerusform>
         </translation>
     </message>
 </context>
@@ -3355,8 +3355,8 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message numerus="yes">
         <source>%s: %n damaged lines skipped</source>
         <translation>
-            <numerusform>%s : %n ligne abîmée sautée</numerusform>
-            <numerusform>%s : %n lignes abîmées sautées</numerusform>
+            <numerusform>%s : %n ligne abîmée ignorée</numerusform>
+            <numerusform>%s : %n lignes abîmées ignorées</numerusform>
         </translation>
     </message>
     <message>
@@ -3985,7 +3985,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Back to the panel before (Alt+Left)</source>
-        <translation>Revenir à la page d&apos;avant (Alt+Gauche)</translation>
+        <translation>Revenir à la page précédente (Alt+Gauche)</translation>
     </message>
     <message>
         <source>Contents</source>
