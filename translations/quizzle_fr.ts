@@ -1508,7 +1508,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>go</source>
         <extracomment>What someone can do: fills &quot;If %s can %s ...&quot;, &quot;Can %s %s?&quot;.</extracomment>
-        <translation>y aller</translation>
+        <translation>sortir</translation>
     </message>
     <message>
         <source>run</source>
@@ -1540,7 +1540,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>fight</source>
-        <translation>se battre</translation>
+        <translation>faire du judo</translation>
     </message>
     <message>
         <source>climb the hill</source>
