@@ -2810,36 +2810,36 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d %% von %d = </translation>
+        <translation>%d&#xa0;%% von %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d %% von %d = ?</translation>
+        <translation>%d&#xa0;%% von %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d %% = welche Dezimalzahl?</translation>
+        <translation>%d&#xa0;%% = welche Dezimalzahl?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d %% = welcher Bruch?</translation>
+        <translation> %d&#xa0;%% = welcher Bruch?</translation>
     </message>
     <message>
         <source>%lld%%</source>
         <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
-        <translation>%lld %%</translation>
+        <translation>%lld&#xa0;%%</translation>
     </message>
     <message>
         <source>%s = ?%%</source>
-        <translation>%s = ? %%</translation>
+        <translation>%s = ?&#xa0;%%</translation>
     </message>
     <message>
         <source>%d%% = </source>
-        <translation>%d %% = </translation>
+        <translation>%d&#xa0;%% = </translation>
     </message>
     <message>
         <source> %d%% = </source>
-        <translation> %d %% = </translation>
+        <translation> %d&#xa0;%% = </translation>
     </message>
 </context>
 <context>
@@ -3298,8 +3298,8 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message numerus="yes">
         <source>%n questions, %ld right at the first try (%ld%%).</source>
         <translation>
-            <numerusform>%n Aufgabe, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
-            <numerusform>%n Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
+            <numerusform>%n Aufgabe, %ld beim ersten Versuch richtig (%ld&#xa0;%%).</numerusform>
+            <numerusform>%n Aufgaben, %ld beim ersten Versuch richtig (%ld&#xa0;%%).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3379,6 +3379,334 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>cannot write %s</source>
         <translation>%s kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>the square root of</source>
+        <translation>die Quadratwurzel aus</translation>
+    </message>
+    <message>
+        <source>the cube root of</source>
+        <translation>die dritte Wurzel aus</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 Ganze und %2</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <translation>hoch %1</translation>
+    </message>
+    <message>
+        <source>kilometre</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>kilometres</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>square kilometre</source>
+        <translation>Quadratkilometer</translation>
+    </message>
+    <message>
+        <source>square kilometres</source>
+        <translation>Quadratkilometer</translation>
+    </message>
+    <message>
+        <source>hectometre</source>
+        <translation>Hektometer</translation>
+    </message>
+    <message>
+        <source>hectometres</source>
+        <translation>Hektometer</translation>
+    </message>
+    <message>
+        <source>square hectometre</source>
+        <translation>Quadrathektometer</translation>
+    </message>
+    <message>
+        <source>square hectometres</source>
+        <translation>Quadrathektometer</translation>
+    </message>
+    <message>
+        <source>decametre</source>
+        <translation>Dekameter</translation>
+    </message>
+    <message>
+        <source>decametres</source>
+        <translation>Dekameter</translation>
+    </message>
+    <message>
+        <source>square decametre</source>
+        <translation>Quadratdekameter</translation>
+    </message>
+    <message>
+        <source>square decametres</source>
+        <translation>Quadratdekameter</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>square metre</source>
+        <translation>Quadratmeter</translation>
+    </message>
+    <message>
+        <source>square metres</source>
+        <translation>Quadratmeter</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>decimetres</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>square decimetre</source>
+        <translation>Quadratdezimeter</translation>
+    </message>
+    <message>
+        <source>square decimetres</source>
+        <translation>Quadratdezimeter</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>square centimetre</source>
+        <translation>Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>square centimetres</source>
+        <translation>Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>millimetre</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>square millimetre</source>
+        <translation>Quadratmillimeter</translation>
+    </message>
+    <message>
+        <source>square millimetres</source>
+        <translation>Quadratmillimeter</translation>
+    </message>
+    <message>
+        <source>kilogram</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>hectogram</source>
+        <translation>Hektogramm</translation>
+    </message>
+    <message>
+        <source>hectograms</source>
+        <translation>Hektogramm</translation>
+    </message>
+    <message>
+        <source>decagram</source>
+        <translation>Dekagramm</translation>
+    </message>
+    <message>
+        <source>decagrams</source>
+        <translation>Dekagramm</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>decigram</source>
+        <translation>Dezigramm</translation>
+    </message>
+    <message>
+        <source>decigrams</source>
+        <translation>Dezigramm</translation>
+    </message>
+    <message>
+        <source>centigram</source>
+        <translation>Zentigramm</translation>
+    </message>
+    <message>
+        <source>centigrams</source>
+        <translation>Zentigramm</translation>
+    </message>
+    <message>
+        <source>milligram</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>milligrams</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>kilolitre</source>
+        <translation>Kiloliter</translation>
+    </message>
+    <message>
+        <source>kilolitres</source>
+        <translation>Kiloliter</translation>
+    </message>
+    <message>
+        <source>hectolitre</source>
+        <translation>Hektoliter</translation>
+    </message>
+    <message>
+        <source>hectolitres</source>
+        <translation>Hektoliter</translation>
+    </message>
+    <message>
+        <source>decalitre</source>
+        <translation>Dekaliter</translation>
+    </message>
+    <message>
+        <source>decalitres</source>
+        <translation>Dekaliter</translation>
+    </message>
+    <message>
+        <source>litre</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>decilitre</source>
+        <translation>Deziliter</translation>
+    </message>
+    <message>
+        <source>decilitres</source>
+        <translation>Deziliter</translation>
+    </message>
+    <message>
+        <source>centilitre</source>
+        <translation>Zentiliter</translation>
+    </message>
+    <message>
+        <source>centilitres</source>
+        <translation>Zentiliter</translation>
+    </message>
+    <message>
+        <source>millilitre</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>millilitres</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>zum Quadrat</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>ist gleich</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>wie viel</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>is less than</source>
+        <translation>ist kleiner als</translation>
+    </message>
+    <message>
+        <source>is greater than</source>
+        <translation>ist größer als</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>ein halb</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>remainder %1</source>
+        <translation>Rest %1</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 geteilt durch %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 durch %2</translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Lösung: </translation>
+    </message>
+    <message>
+        <source>Explanation: </source>
+        <translation>Erklärung: </translation>
+    </message>
+    <message>
+        <source>the %1 root of</source>
+        <extracomment>A root whose index is an ordinal number (%1), as in &quot;the 4th root of&quot;.</extracomment>
+        <translation>die %1 Wurzel aus</translation>
     </message>
 </context>
 <context>
@@ -4334,7 +4662,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Wenn 10 %% von 10 %% einer Zahl 2 sind, wie heißt dann die Zahl?</translation>
+        <translation>Wenn 10&#xa0;%% von 10&#xa0;%% einer Zahl 2 sind, wie heißt dann die Zahl?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>

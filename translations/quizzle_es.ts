@@ -2811,36 +2811,36 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d %% de %d = </translation>
+        <translation>%d&#xa0;%% de %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d %% de %d = ?</translation>
+        <translation>%d&#xa0;%% de %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d %% = ¿qué decimal?</translation>
+        <translation>%d&#xa0;%% = ¿qué decimal?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d %% = ¿qué fracción?</translation>
+        <translation> %d&#xa0;%% = ¿qué fracción?</translation>
     </message>
     <message>
         <source>%lld%%</source>
         <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
-        <translation>%lld %%</translation>
+        <translation>%lld&#xa0;%%</translation>
     </message>
     <message>
         <source>%s = ?%%</source>
-        <translation>%s = ? %%</translation>
+        <translation>%s = ?&#xa0;%%</translation>
     </message>
     <message>
         <source>%d%% = </source>
-        <translation>%d %% = </translation>
+        <translation>%d&#xa0;%% = </translation>
     </message>
     <message>
         <source> %d%% = </source>
-        <translation> %d %% = </translation>
+        <translation> %d&#xa0;%% = </translation>
     </message>
 </context>
 <context>
@@ -3299,8 +3299,8 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message numerus="yes">
         <source>%n questions, %ld right at the first try (%ld%%).</source>
         <translation>
-            <numerusform>%n pregunta, %ld bien a la primera (%ld %%).</numerusform>
-            <numerusform>%n preguntas, %ld bien a la primera (%ld %%).</numerusform>
+            <numerusform>%n pregunta, %ld bien a la primera (%ld&#xa0;%%).</numerusform>
+            <numerusform>%n preguntas, %ld bien a la primera (%ld&#xa0;%%).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3380,6 +3380,334 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>cannot write %s</source>
         <translation>no se puede escribir %s</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>the square root of</source>
+        <translation>la raíz cuadrada de</translation>
+    </message>
+    <message>
+        <source>the cube root of</source>
+        <translation>la raíz cúbica de</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>kilometre</source>
+        <translation>kilómetro</translation>
+    </message>
+    <message>
+        <source>kilometres</source>
+        <translation>kilómetros</translation>
+    </message>
+    <message>
+        <source>square kilometre</source>
+        <translation>kilómetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square kilometres</source>
+        <translation>kilómetros cuadrados</translation>
+    </message>
+    <message>
+        <source>hectometre</source>
+        <translation>hectómetro</translation>
+    </message>
+    <message>
+        <source>hectometres</source>
+        <translation>hectómetros</translation>
+    </message>
+    <message>
+        <source>square hectometre</source>
+        <translation>hectómetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square hectometres</source>
+        <translation>hectómetros cuadrados</translation>
+    </message>
+    <message>
+        <source>decametre</source>
+        <translation>decámetro</translation>
+    </message>
+    <message>
+        <source>decametres</source>
+        <translation>decámetros</translation>
+    </message>
+    <message>
+        <source>square decametre</source>
+        <translation>decámetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square decametres</source>
+        <translation>decámetros cuadrados</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>square metre</source>
+        <translation>metro cuadrado</translation>
+    </message>
+    <message>
+        <source>square metres</source>
+        <translation>metros cuadrados</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decímetro</translation>
+    </message>
+    <message>
+        <source>decimetres</source>
+        <translation>decímetros</translation>
+    </message>
+    <message>
+        <source>square decimetre</source>
+        <translation>decímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square decimetres</source>
+        <translation>decímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>square centimetre</source>
+        <translation>centímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square centimetres</source>
+        <translation>centímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>millimetre</source>
+        <translation>milímetro</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>square millimetre</source>
+        <translation>milímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square millimetres</source>
+        <translation>milímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>kilogram</source>
+        <translation>kilogramo</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogramos</translation>
+    </message>
+    <message>
+        <source>hectogram</source>
+        <translation>hectogramo</translation>
+    </message>
+    <message>
+        <source>hectograms</source>
+        <translation>hectogramos</translation>
+    </message>
+    <message>
+        <source>decagram</source>
+        <translation>decagramo</translation>
+    </message>
+    <message>
+        <source>decagrams</source>
+        <translation>decagramos</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>gramo</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>decigram</source>
+        <translation>decigramo</translation>
+    </message>
+    <message>
+        <source>decigrams</source>
+        <translation>decigramos</translation>
+    </message>
+    <message>
+        <source>centigram</source>
+        <translation>centigramo</translation>
+    </message>
+    <message>
+        <source>centigrams</source>
+        <translation>centigramos</translation>
+    </message>
+    <message>
+        <source>milligram</source>
+        <translation>miligramo</translation>
+    </message>
+    <message>
+        <source>milligrams</source>
+        <translation>miligramos</translation>
+    </message>
+    <message>
+        <source>kilolitre</source>
+        <translation>kilolitro</translation>
+    </message>
+    <message>
+        <source>kilolitres</source>
+        <translation>kilolitros</translation>
+    </message>
+    <message>
+        <source>hectolitre</source>
+        <translation>hectolitro</translation>
+    </message>
+    <message>
+        <source>hectolitres</source>
+        <translation>hectolitros</translation>
+    </message>
+    <message>
+        <source>decalitre</source>
+        <translation>decalitro</translation>
+    </message>
+    <message>
+        <source>decalitres</source>
+        <translation>decalitros</translation>
+    </message>
+    <message>
+        <source>litre</source>
+        <translation>litro</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>decilitre</source>
+        <translation>decilitro</translation>
+    </message>
+    <message>
+        <source>decilitres</source>
+        <translation>decilitros</translation>
+    </message>
+    <message>
+        <source>centilitre</source>
+        <translation>centilitro</translation>
+    </message>
+    <message>
+        <source>centilitres</source>
+        <translation>centilitros</translation>
+    </message>
+    <message>
+        <source>millilitre</source>
+        <translation>mililitro</translation>
+    </message>
+    <message>
+        <source>millilitres</source>
+        <translation>mililitros</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>es igual a</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>cuánto</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>is less than</source>
+        <translation>es menor que</translation>
+    </message>
+    <message>
+        <source>is greater than</source>
+        <translation>es mayor que</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>elevado a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un medio</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>remainder %1</source>
+        <translation>resto %1</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 dividido entre %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Respuesta: </translation>
+    </message>
+    <message>
+        <source>Explanation: </source>
+        <translation>Explicación: </translation>
+    </message>
+    <message>
+        <source>the %1 root of</source>
+        <extracomment>A root whose index is an ordinal number (%1), as in &quot;the 4th root of&quot;.</extracomment>
+        <translation>la raíz de índice %1 de</translation>
     </message>
 </context>
 <context>
@@ -4335,7 +4663,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Si el 10 %% del 10 %% de un número es 2, ¿cuál es ese número?</translation>
+        <translation>Si el 10&#xa0;%% del 10&#xa0;%% de un número es 2, ¿cuál es ese número?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>

@@ -2811,36 +2811,36 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d %% de %d = </translation>
+        <translation>%d&#xa0;%% de %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d %% de %d = ?</translation>
+        <translation>%d&#xa0;%% de %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d %% = quel nombre décimal&#xa0;?</translation>
+        <translation>%d&#xa0;%% = quel nombre décimal&#xa0;?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d %% = quelle fraction&#xa0;?</translation>
+        <translation> %d&#xa0;%% = quelle fraction&#xa0;?</translation>
     </message>
     <message>
         <source>%lld%%</source>
         <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
-        <translation>%lld %%</translation>
+        <translation>%lld&#xa0;%%</translation>
     </message>
     <message>
         <source>%s = ?%%</source>
-        <translation>%s = ? %%</translation>
+        <translation>%s = ?&#xa0;%%</translation>
     </message>
     <message>
         <source>%d%% = </source>
-        <translation>%d %% = </translation>
+        <translation>%d&#xa0;%% = </translation>
     </message>
     <message>
         <source> %d%% = </source>
-        <translation> %d %% = </translation>
+        <translation> %d&#xa0;%% = </translation>
     </message>
 </context>
 <context>
@@ -3380,6 +3380,334 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>cannot write %s</source>
         <translation>impossible d&apos;écrire %s</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>the square root of</source>
+        <translation>la racine carrée de</translation>
+    </message>
+    <message>
+        <source>the cube root of</source>
+        <translation>la racine cubique de</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <translation>puissance %1</translation>
+    </message>
+    <message>
+        <source>kilometre</source>
+        <translation>kilomètre</translation>
+    </message>
+    <message>
+        <source>kilometres</source>
+        <translation>kilomètres</translation>
+    </message>
+    <message>
+        <source>square kilometre</source>
+        <translation>kilomètre carré</translation>
+    </message>
+    <message>
+        <source>square kilometres</source>
+        <translation>kilomètres carrés</translation>
+    </message>
+    <message>
+        <source>hectometre</source>
+        <translation>hectomètre</translation>
+    </message>
+    <message>
+        <source>hectometres</source>
+        <translation>hectomètres</translation>
+    </message>
+    <message>
+        <source>square hectometre</source>
+        <translation>hectomètre carré</translation>
+    </message>
+    <message>
+        <source>square hectometres</source>
+        <translation>hectomètres carrés</translation>
+    </message>
+    <message>
+        <source>decametre</source>
+        <translation>décamètre</translation>
+    </message>
+    <message>
+        <source>decametres</source>
+        <translation>décamètres</translation>
+    </message>
+    <message>
+        <source>square decametre</source>
+        <translation>décamètre carré</translation>
+    </message>
+    <message>
+        <source>square decametres</source>
+        <translation>décamètres carrés</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>mètre</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>square metre</source>
+        <translation>mètre carré</translation>
+    </message>
+    <message>
+        <source>square metres</source>
+        <translation>mètres carrés</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>décimètre</translation>
+    </message>
+    <message>
+        <source>decimetres</source>
+        <translation>décimètres</translation>
+    </message>
+    <message>
+        <source>square decimetre</source>
+        <translation>décimètre carré</translation>
+    </message>
+    <message>
+        <source>square decimetres</source>
+        <translation>décimètres carrés</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimètre</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>square centimetre</source>
+        <translation>centimètre carré</translation>
+    </message>
+    <message>
+        <source>square centimetres</source>
+        <translation>centimètres carrés</translation>
+    </message>
+    <message>
+        <source>millimetre</source>
+        <translation>millimètre</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>millimètres</translation>
+    </message>
+    <message>
+        <source>square millimetre</source>
+        <translation>millimètre carré</translation>
+    </message>
+    <message>
+        <source>square millimetres</source>
+        <translation>millimètres carrés</translation>
+    </message>
+    <message>
+        <source>kilogram</source>
+        <translation>kilogramme</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogrammes</translation>
+    </message>
+    <message>
+        <source>hectogram</source>
+        <translation>hectogramme</translation>
+    </message>
+    <message>
+        <source>hectograms</source>
+        <translation>hectogrammes</translation>
+    </message>
+    <message>
+        <source>decagram</source>
+        <translation>décagramme</translation>
+    </message>
+    <message>
+        <source>decagrams</source>
+        <translation>décagrammes</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>gramme</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>grammes</translation>
+    </message>
+    <message>
+        <source>decigram</source>
+        <translation>décigramme</translation>
+    </message>
+    <message>
+        <source>decigrams</source>
+        <translation>décigrammes</translation>
+    </message>
+    <message>
+        <source>centigram</source>
+        <translation>centigramme</translation>
+    </message>
+    <message>
+        <source>centigrams</source>
+        <translation>centigrammes</translation>
+    </message>
+    <message>
+        <source>milligram</source>
+        <translation>milligramme</translation>
+    </message>
+    <message>
+        <source>milligrams</source>
+        <translation>milligrammes</translation>
+    </message>
+    <message>
+        <source>kilolitre</source>
+        <translation>kilolitre</translation>
+    </message>
+    <message>
+        <source>kilolitres</source>
+        <translation>kilolitres</translation>
+    </message>
+    <message>
+        <source>hectolitre</source>
+        <translation>hectolitre</translation>
+    </message>
+    <message>
+        <source>hectolitres</source>
+        <translation>hectolitres</translation>
+    </message>
+    <message>
+        <source>decalitre</source>
+        <translation>décalitre</translation>
+    </message>
+    <message>
+        <source>decalitres</source>
+        <translation>décalitres</translation>
+    </message>
+    <message>
+        <source>litre</source>
+        <translation>litre</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>decilitre</source>
+        <translation>décilitre</translation>
+    </message>
+    <message>
+        <source>decilitres</source>
+        <translation>décilitres</translation>
+    </message>
+    <message>
+        <source>centilitre</source>
+        <translation>centilitre</translation>
+    </message>
+    <message>
+        <source>centilitres</source>
+        <translation>centilitres</translation>
+    </message>
+    <message>
+        <source>millilitre</source>
+        <translation>millilitre</translation>
+    </message>
+    <message>
+        <source>millilitres</source>
+        <translation>millilitres</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>combien</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>is less than</source>
+        <translation>est plus petit que</translation>
+    </message>
+    <message>
+        <source>is greater than</source>
+        <translation>est plus grand que</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un demi</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>remainder %1</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 divisé par %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Réponse&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Explanation: </source>
+        <translation>Explication&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the %1 root of</source>
+        <extracomment>A root whose index is an ordinal number (%1), as in &quot;the 4th root of&quot;.</extracomment>
+        <translation>la racine %1 de</translation>
     </message>
 </context>
 <context>
