@@ -882,7 +882,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <name>Figures</name>
     <message>
         <source>a rectangle %d%s long and %d%s wide</source>
-        <translation>ein Rechteck, %d%s lang und %d%s breit</translation>
+        <translation>ein Rechteck, %d %s lang und %d %s breit</translation>
     </message>
     <message>
         <source>a circle with a line across it through its centre</source>
@@ -902,19 +902,19 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>the base %d%s</source>
-        <translation>die Grundseite %d%s</translation>
+        <translation>die Grundseite %d %s</translation>
     </message>
     <message>
         <source>the height %d%s</source>
-        <translation>die Höhe %d%s</translation>
+        <translation>die Höhe %d %s</translation>
     </message>
     <message>
         <source>a side %d%s</source>
-        <translation>eine Seite %d%s</translation>
+        <translation>eine Seite %d %s</translation>
     </message>
     <message>
         <source>a square with sides of %d%s</source>
-        <translation>ein Quadrat mit der Seitenlänge %d%s</translation>
+        <translation>ein Quadrat mit der Seitenlänge %d %s</translation>
     </message>
 </context>
 <context>
