@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>%s%s² or %s</source>
-        <translation>%s%s² oder %s</translation>
+        <translation>%s %s² oder %s</translation>
     </message>
     <message>
         <source>The area of a RECTANGLE is calculated by L x W,</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>The diameter is %d%s, use π = %s</source>
-        <translation>Der Durchmesser ist %d%s, nimm π = %s</translation>
+        <translation>Der Durchmesser ist %d %s, nimm π = %s</translation>
     </message>
     <message>
         <source>The Radius is %d%s, use π = %s</source>
-        <translation>Der Radius ist %d%s, nimm π = %s</translation>
+        <translation>Der Radius ist %d %s, nimm π = %s</translation>
     </message>
     <message>
         <source>The radius is equal to 1/2 of the diameter.</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Cannot divide by zero</source>
-        <translation>Durch 0 kann man nicht teilen</translation>
+        <translation>Durch null kann man nicht teilen</translation>
     </message>
     <message>
         <source>A not changed</source>
@@ -556,18 +556,18 @@ The toolkit&apos;s own options work as well, among them -platform NAME,
 -style NAME and -reverse.
 </source>
         <translation>Aufruf: quizzle [OPTION]... [DATEI.prf]
-Mathe üben für Schulkinder: eine Aufgabe nach der anderen, die Lösung
-auf Wunsch, ein Fenster für die Lehrkraft, Schülerprofile und ein Bruchrechner.
+Mathe üben für Schulkinder: eine Aufgabe nach der anderen, die Lösung auf
+Wunsch, ein Fenster für die Lehrkraft, Schülerprofile und ein Bruchrechner.
 
-Mit DATEI startet das Programm wie immer und öffnet dann dieses Schülerprofil,
-so wie Datei &gt; Öffnen.
+Mit DATEI startet das Programm wie gewohnt und öffnet dann dieses
+Schülerprofil, so wie Datei &gt; Öffnen.
 
-  --lang LL    zeigt die Texte in der Sprache LL (de, fr, es, en), nur für diesen Start;
-               Optionen &gt; Sprache wählt sie für jeden Start
+  --lang LL    zeigt die Texte in der Sprache LL (de, fr, es, en), nur für
+               diesen Start; Optionen &gt; Sprache wählt sie für jeden Start
   --help       zeigt diese Hilfe und beendet das Programm
   --version    zeigt Version und Lizenz und beendet das Programm
 
-Die Optionen des Toolkits gehen auch, darunter -platform NAME,
+Die Optionen des Toolkits funktionieren auch, darunter -platform NAME,
 -style NAME und -reverse.
 </translation>
     </message>
@@ -798,11 +798,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Therefore 60 x 60 gives the answer.</source>
-        <translation>Also ergibt 60 · 60 die Lösung.</translation>
+        <translation>Also rechnest du 60 · 60.</translation>
     </message>
     <message>
         <source>About how many weeks are in a decade?</source>
-        <translation>Ungefähr wie viele Wochen hat ein Jahrzehnt?</translation>
+        <translation>Wie viele Wochen hat ein Jahrzehnt ungefähr?</translation>
     </message>
     <message>
         <source>520 weeks</source>
@@ -814,7 +814,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Therefore 52 x 10 gives the answer.</source>
-        <translation>Also ergibt 52 · 10 die Lösung.</translation>
+        <translation>Also rechnest du 52 · 10.</translation>
     </message>
     <message>
         <source>How many minutes are in a day?</source>
@@ -830,7 +830,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Therefore 60 x 24 gives the answer.</source>
-        <translation>Also ergibt 60 · 24 die Lösung.</translation>
+        <translation>Also rechnest du 60 · 24.</translation>
     </message>
     <message>
         <source>How many months are in a century?</source>
@@ -846,7 +846,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Therefore 12 x 100 gives the answer.</source>
-        <translation>Also ergibt 12 · 100 die Lösung.</translation>
+        <translation>Also rechnest du 12 · 100.</translation>
     </message>
 </context>
 <context>
@@ -862,7 +862,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>What is the GCF of %d and %d</source>
-        <translation>Was ist der ggT von %d und %d?</translation>
+        <translation>Bestimme den ggT von %d und %d.</translation>
     </message>
     <message>
         <source>The LCM is %lld</source>
@@ -871,18 +871,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>What is the LCM of %d and %d</source>
-        <translation>Was ist das kgV von %d und %d?</translation>
+        <translation>Bestimme das kgV von %d und %d.</translation>
     </message>
     <message>
         <source>List the prime factors of %d</source>
-        <translation>Zerlege %d in Primfaktoren</translation>
+        <translation>Nenne die Primfaktoren von %d</translation>
     </message>
 </context>
 <context>
     <name>Figures</name>
     <message>
         <source>a rectangle %d%s long and %d%s wide</source>
-        <translation>ein Rechteck, %d%s lang und %d%s breit</translation>
+        <translation>ein Rechteck, %d %s lang und %d %s breit</translation>
     </message>
     <message>
         <source>a circle with a line across it through its centre</source>
@@ -902,19 +902,19 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>the base %d%s</source>
-        <translation>die Grundseite %d%s</translation>
+        <translation>die Grundseite %d %s</translation>
     </message>
     <message>
         <source>the height %d%s</source>
-        <translation>die Höhe %d%s</translation>
+        <translation>die Höhe %d %s</translation>
     </message>
     <message>
         <source>a side %d%s</source>
-        <translation>eine Seite %d%s</translation>
+        <translation>eine Seite %d %s</translation>
     </message>
     <message>
         <source>a square with sides of %d%s</source>
-        <translation>ein Quadrat mit Seiten von %d%s</translation>
+        <translation>ein Quadrat mit der Seitenlänge %d %s</translation>
     </message>
 </context>
 <context>
@@ -1252,7 +1252,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>area of one face * the six faces or l² * 6</source>
-        <translation>Fläche einer Seite · 6 Seiten oder a² · 6,</translation>
+        <translation>Inhalt einer Seitenfläche · 6 oder a² · 6,</translation>
     </message>
     <message>
         <source>where l is the length of one side of the Cube.</source>
@@ -1264,7 +1264,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>sum of the areas of the 6 faces</source>
-        <translation>Summe der Flächen der 6 Seiten</translation>
+        <translation>Summe der 6 Seitenflächen</translation>
     </message>
     <message>
         <source>The Surface Area of a Rectangular Prism is calculated by,</source>
@@ -1272,7 +1272,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>sum of the areas of the 6 faces.</source>
-        <translation>die Summe der Flächen der 6 Seiten.</translation>
+        <translation>die Summe der 6 Seitenflächen.</translation>
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Triangular Prism?</source>
@@ -1280,7 +1280,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>sum of the areas of the 5 faces</source>
-        <translation>Summe der Flächen der 5 Seiten</translation>
+        <translation>Summe der 5 Seitenflächen</translation>
     </message>
     <message>
         <source>The Surface Area of a Triangular Prism is calculated by,</source>
@@ -1288,7 +1288,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>sum of the areas of the 5 faces.</source>
-        <translation>die Summe der Flächen der 5 Seiten.</translation>
+        <translation>die Summe der 5 Seitenflächen.</translation>
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Sphere?</source>
@@ -1395,7 +1395,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <name>Help</name>
     <message>
         <source>Tutorial</source>
-        <translation>Einführung</translation>
+        <translation>Lernprogramm</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2026,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>~Formulas</source>
-        <translation>F~ormeln</translation>
+        <translation>Fo~rmeln</translation>
     </message>
     <message>
         <source>Page 1 of 4</source>
@@ -2142,7 +2142,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Equivalent fractions</source>
-        <translation>Kürzen und Erweitern</translation>
+        <translation>Kürzen</translation>
     </message>
     <message>
         <source>Fractions of a number</source>
@@ -2806,7 +2806,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source> = what whole %?</source>
-        <translation> = wie viele ganze Prozent?</translation>
+        <translation> = wie viel Prozent (gerundet)?</translation>
     </message>
     <message>
         <source>%d%% of %d = </source>
@@ -2870,11 +2870,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>The Diameter is %d%s, use π = %s</source>
-        <translation>Der Durchmesser ist %d%s, nimm π = %s</translation>
+        <translation>Der Durchmesser ist %d %s, nimm π = %s</translation>
     </message>
     <message>
         <source>The Radius is %d%s, use π = %s</source>
-        <translation>Der Radius ist %d%s, nimm π = %s</translation>
+        <translation>Der Radius ist %d %s, nimm π = %s</translation>
     </message>
     <message>
         <source>The circumference of a CIRCLE is calculated by d x π  or dπ,</source>
@@ -3259,7 +3259,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>No checked questions yet for this student.</source>
-        <translation>Dieses Kind hat noch keine Aufgabe prüfen lassen.</translation>
+        <translation>Dieses Kind hat noch keine Aufgabe im Antwortfeld beantwortet.</translation>
     </message>
     <message>
         <source> The history file could not be read.</source>
@@ -4540,7 +4540,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>has the same value as?</source>
-        <translation>wie fünf 5-Cent-Münzen und fünf 25-Cent-Münzen?</translation>
+        <translation>wie eine 1-Euro-Münze und zehn 5-Cent-Münzen?</translation>
     </message>
     <message>
         <source>A) 3 dimes     B) 8 dimes    C) 10 dimes   D) 15 dimes</source>
@@ -4552,11 +4552,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Of the following, which has the MOST</source>
-        <translation>Welche dieser Zahlen hat die MEISTEN</translation>
+        <translation>Welche dieser Zahlen hat</translation>
     </message>
     <message>
         <source>whole number divisors?</source>
-        <translation>Teiler?</translation>
+        <translation>die MEISTEN Teiler?</translation>
     </message>
     <message>
         <source>A) 16     B) 34    C) 85   D) 121</source>
@@ -4702,11 +4702,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>A whole number greater than 20 and less than 2000. What</source>
-        <translation>Eine ganze Zahl ist größer als 20 und kleiner als 2000. Wie</translation>
+        <translation>Eine ganze Zahl ist größer als 20 und kleiner als 2000.</translation>
     </message>
     <message>
         <source>is the smallest possible value of the sum of all its digits?</source>
-        <translation>klein kann die Summe all ihrer Ziffern sein?</translation>
+        <translation>Wie klein kann ihre Quersumme (die Summe ihrer Ziffern) sein?</translation>
     </message>
     <message>
         <source>A) 0   B) 1    C) 2   D) 3</source>
@@ -4714,11 +4714,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>If two different whole numbers are both less than 10, their</source>
-        <translation>Zwei verschiedene ganze Zahlen sind beide kleiner als 10.</translation>
+        <translation>Zwei verschiedene Zahlen von 0 bis 9 werden malgenommen.</translation>
     </message>
     <message>
         <source>product could equal?</source>
-        <translation>Welche Zahl könnte ihr Produkt sein?</translation>
+        <translation>Welche Zahl könnte das Ergebnis sein?</translation>
     </message>
     <message>
         <source>A) 0   B) 1    C) 100   D) 101</source>
