@@ -27,6 +27,17 @@ bool IsThousandsComma(std::string_view text, size_t pos, bool wholeForm)
     return wholeForm;
 }
 
+// A space at pos that groups thousands, as schools write "1 440" (the
+// no-break spaces a child may paste read as spaces): three digits follow,
+// and then no fraction bar, so that "1 125/999" stays a mixed number.
+bool IsThousandsSpace(std::string_view text, size_t pos)
+{
+    if (DigitsAt(text, pos + 1) != 3)
+        return false;
+    const size_t after = pos + 4;
+    return after >= text.size() || text[after] != '/';
+}
+
 }  // namespace
 
 void NormaliseDecimal(ExactDecimal* value)
@@ -99,9 +110,16 @@ bool ReadDecimal(std::string_view text, size_t* pos, bool wholeForm, ExactDecima
     const size_t first = DigitsAt(text, at);
     value->whole.assign(text.substr(at, first));
     at += first;
-    while (first > 0 && at < text.size() && text[at] == ',' && IsThousandsComma(text, at, wholeForm)) {
-        value->whole.append(text.substr(at + 1, 3));
-        at += 4;
+    if (first > 0 && first <= 3 && at < text.size() && text[at] == ' ' && IsThousandsSpace(text, at)) {
+        while (at < text.size() && text[at] == ' ' && IsThousandsSpace(text, at)) {
+            value->whole.append(text.substr(at + 1, 3));
+            at += 4;
+        }
+    } else {
+        while (first > 0 && at < text.size() && text[at] == ',' && IsThousandsComma(text, at, wholeForm)) {
+            value->whole.append(text.substr(at + 1, 3));
+            at += 4;
+        }
     }
     bool any = first > 0;
     if (at < text.size() && (text[at] == '.' || text[at] == ',')) {

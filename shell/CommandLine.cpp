@@ -27,12 +27,16 @@ constexpr char Usage[] = NLS_TEXT(
     "The toolkit's own options work as well, among them -platform NAME,\n"
     "-style NAME and -reverse.\n");
 
+// The name, version and copyright stand as they are in every language.
 constexpr char VersionText[] =
     "Quizzle " QUIZZLE_VERSION "\n"
-    "Copyright (C) 2026 The Quizzle developers.\n"
+    "Copyright (C) 2026 The Quizzle developers.\n";
+
+constexpr char LicenceText[] = NLS_TEXT(
+    "Command line",
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+    "There is NO WARRANTY, to the extent permitted by law.\n");
 
 // The information is printed before the window system starts, in the
 // language of --lang or else the desktop's.
@@ -74,7 +78,8 @@ int ReadInformationOptions(int argc, char** argv)
             return PrintInformation(WinNlsText("Command line", Usage));
         }
         if (strcmp(argv[i], "--version") == 0) {
-            return PrintInformation(VersionText);
+            ChooseInformationLanguage(argc, argv);
+            return PrintInformation((std::string(VersionText) + WinNlsText("Command line", LicenceText)).c_str());
         }
     }
     return -1;

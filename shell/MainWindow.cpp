@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "profile/profile.h"
 #include "resources/ids.h"
@@ -68,11 +70,11 @@ void OnSize(HWND hwnd)
     HPS hps = WinGetPS(hwnd);
     SetLayoutValues(hps);
     WinReleasePS(hps);
-    WinSetWindowPos(NextButton, NULLHANDLE, rect.xLeft, rect.yTop - CharHeight, rect.xRight / 2, CharHeight,
+    const LONG row = ControlRowHeight();
+    WinSetWindowPos(NextButton, NULLHANDLE, rect.xLeft, rect.yTop - row, rect.xRight / 2, row, SWP_MOVE | SWP_SIZE);
+    WinSetWindowPos(AnswerButton, NULLHANDLE, rect.xRight / 2, rect.yTop - row, rect.xRight / 2, row,
                     SWP_MOVE | SWP_SIZE);
-    WinSetWindowPos(AnswerButton, NULLHANDLE, rect.xRight / 2, rect.yTop - CharHeight, rect.xRight / 2,
-                    CharHeight, SWP_MOVE | SWP_SIZE);
-    PlaceAnswerLine(CharHeight);
+    PlaceAnswerLine(row);
     PlaceTeacherWindow(rect);
 }
 
@@ -91,6 +93,18 @@ void OnInitMenu(USHORT menuId)
 }
 
 }  // namespace
+
+LONG ControlRowHeight()
+{
+    if (NextButton == NULLHANDLE)
+        return CharHeight;
+    HPS hps = WinGetPS(NextButton);
+    FONTMETRICS metrics{};
+    const BOOL measured = GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+    WinReleasePS(hps);
+    const LONG desktopLine = measured ? metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2 : 0;
+    return std::max(CharHeight, desktopLine);
+}
 
 MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {

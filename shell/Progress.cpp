@@ -30,13 +30,29 @@ LONG Share(LONG part, LONG whole)
     return whole > 0 ? static_cast<LONG>((int64_t{part} * 100 + whole / 2) / whole) : 0;
 }
 
-// A row of figures, its cells apart by tabs.
-void FormatFigures(PSZ row, ULONG size, PCSZ topic, PCSZ kind, const ProgressFigures& f, char separator)
+// The window writes seconds with the language's decimal sign; the exported
+// file keeps the point, as a spreadsheet reads it in any language.
+void FormatSeconds(PSZ text, ULONG size, double seconds, BOOL translated)
 {
-    std::snprintf(row, size, "%s%c%s%c%ld%c%ld%c%ld%c%ld%c%ld%c%.1f", topic, separator, kind, separator,
+    std::snprintf(text, size, "%.1f", seconds);
+    COUNTRYINFO country = {};
+    ULONG length = 0;
+    if (!translated || DosQueryCtryInfo(sizeof(country), &country, &length) != NO_ERROR || country.szDecimal[0] == '\0')
+        return;
+    if (char* point = std::strchr(text, '.'))
+        *point = country.szDecimal[0];
+}
+
+// A row of figures, its cells apart by the separator.
+void FormatFigures(PSZ row, ULONG size, PCSZ topic, PCSZ kind, const ProgressFigures& f, char separator,
+                   BOOL translated)
+{
+    CHAR seconds[32];
+    FormatSeconds(seconds, sizeof(seconds), AverageSeconds(f), translated);
+    std::snprintf(row, size, "%s%c%s%c%ld%c%ld%c%ld%c%ld%c%ld%c%s", topic, separator, kind, separator,
                   static_cast<long>(f.Questions), separator, static_cast<long>(f.FirstTry), separator,
                   static_cast<long>(f.AfterRetry), separator, static_cast<long>(f.Shown), separator,
-                  static_cast<long>(f.Skipped), separator, AverageSeconds(f));
+                  static_cast<long>(f.Skipped), separator, seconds);
 }
 
 // The window shows the names in the language in use; the exported file keeps
@@ -58,18 +74,18 @@ void EachReportRow(const ProgressReport& report, char separator, BOOL translated
         if (report.Topics[t].Questions == 0)
             continue;
         PCSZ topic = ReportName(ProgressTopics[t], translated);
-        FormatFigures(text, sizeof(text), topic, allKinds, report.Topics[t], separator);
+        FormatFigures(text, sizeof(text), topic, allKinds, report.Topics[t], separator, translated);
         row(text);
         for (int k = 0; k < KindNameCount; k++) {
             if (KindNames[k].Topic != t || report.Kinds[k].Questions == 0)
                 continue;
             FormatFigures(text, sizeof(text), topic, ReportName(KindNames[k].Name, translated), report.Kinds[k],
-                          separator);
+                          separator, translated);
             row(text);
         }
     }
     FormatFigures(text, sizeof(text), ReportName(NLS_TEXT("Progress", "All topics"), translated), allKinds, report.All,
-                  separator);
+                  separator, translated);
     row(text);
 }
 

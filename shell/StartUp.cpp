@@ -123,7 +123,7 @@ int QuizzleStart()
 
     RECTL client;
     WinQueryWindowRect(MainClient, &client);
-    PlaceAnswerLine(CharHeight);
+    PlaceAnswerLine(ControlRowHeight());
     WinSetWindowPos(TeacherFrame, HWND_TOP, client.xRight - 9 * CharWidth, client.yBottom + AnswerLineHeight(),
                     9 * CharWidth, 4 * CharHeight, SWP_MOVE | SWP_SIZE);
     return 0;

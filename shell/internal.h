@@ -34,6 +34,11 @@ LONG AnswerLineHeight();
 PCSZ AnswerLineVerdict();
 // Lays the line out along the bottom of the client, rows rowHeight high.
 void PlaceAnswerLine(LONG rowHeight);
+// The height of the main window's buttons and of the answer line's rows: a
+// line of the question area, or a line of the desktop's text where that is
+// larger, so that their words are never cut. A button's own text stands
+// for the desktop's.
+LONG ControlRowHeight();
 // After a paint: the expected answer of a question new to the line (fresh:
 // the paint drew a new question) goes into it. TRUE when the line changed
 // its height, so the question must be painted again.

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>%s%s² or %s</source>
-        <translation>%s%s² oder %s</translation>
+        <translation>%s %s² oder %s</translation>
     </message>
     <message>
         <source>The area of a RECTANGLE is calculated by L x W,</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>The diameter is %d%s, use π = %s</source>
-        <translation>Der Durchmesser ist %d%s, nimm π = %s</translation>
+        <translation>Der Durchmesser ist %d %s, nimm π = %s</translation>
     </message>
     <message>
         <source>The Radius is %d%s, use π = %s</source>
-        <translation>Der Radius ist %d%s, nimm π = %s</translation>
+        <translation>Der Radius ist %d %s, nimm π = %s</translation>
     </message>
     <message>
         <source>The radius is equal to 1/2 of the diameter.</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Cannot divide by zero</source>
-        <translation>Durch 0 kann man nicht teilen</translation>
+        <translation>Durch null kann man nicht teilen</translation>
     </message>
     <message>
         <source>A not changed</source>
@@ -556,19 +556,29 @@ The toolkit&apos;s own options work as well, among them -platform NAME,
 -style NAME and -reverse.
 </source>
         <translation>Aufruf: quizzle [OPTION]... [DATEI.prf]
-Mathe üben für Schulkinder: eine Aufgabe nach der anderen, die Lösung
-auf Wunsch, ein Fenster für die Lehrkraft, Schülerprofile und ein Bruchrechner.
+Mathe üben für Schulkinder: eine Aufgabe nach der anderen, die Lösung auf
+Wunsch, ein Fenster für die Lehrkraft, Schülerprofile und ein Bruchrechner.
 
-Mit DATEI startet das Programm wie immer und öffnet dann dieses Schülerprofil,
-so wie Datei &gt; Öffnen.
+Mit DATEI startet das Programm wie gewohnt und öffnet dann dieses
+Schülerprofil, so wie Datei &gt; Öffnen.
 
-  --lang LL    zeigt die Texte in der Sprache LL (de, fr, es, en), nur für diesen Start;
-               Optionen &gt; Sprache wählt sie für jeden Start
+  --lang LL    zeigt die Texte in der Sprache LL (de, fr, es, en), nur für
+               diesen Start; Optionen &gt; Sprache wählt sie für jeden Start
   --help       zeigt diese Hilfe und beendet das Programm
   --version    zeigt Version und Lizenz und beendet das Programm
 
-Die Optionen des Toolkits gehen auch, darunter -platform NAME,
+Die Optionen des Toolkits funktionieren auch, darunter -platform NAME,
 -style NAME und -reverse.
+</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
 </translation>
     </message>
 </context>
@@ -788,11 +798,11 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>Therefore 60 x 60 gives the answer.</source>
-        <translation>Also ergibt 60 · 60 die Lösung.</translation>
+        <translation>Also rechnest du 60 · 60.</translation>
     </message>
     <message>
         <source>About how many weeks are in a decade?</source>
-        <translation>Ungefähr wie viele Wochen hat ein Jahrzehnt?</translation>
+        <translation>Wie viele Wochen hat ein Jahrzehnt ungefähr?</translation>
     </message>
     <message>
         <source>520 weeks</source>
@@ -804,7 +814,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>Therefore 52 x 10 gives the answer.</source>
-        <translation>Also ergibt 52 · 10 die Lösung.</translation>
+        <translation>Also rechnest du 52 · 10.</translation>
     </message>
     <message>
         <source>How many minutes are in a day?</source>
@@ -820,7 +830,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>Therefore 60 x 24 gives the answer.</source>
-        <translation>Also ergibt 60 · 24 die Lösung.</translation>
+        <translation>Also rechnest du 60 · 24.</translation>
     </message>
     <message>
         <source>How many months are in a century?</source>
@@ -836,7 +846,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>Therefore 12 x 100 gives the answer.</source>
-        <translation>Also ergibt 12 · 100 die Lösung.</translation>
+        <translation>Also rechnest du 12 · 100.</translation>
     </message>
 </context>
 <context>
@@ -852,7 +862,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>What is the GCF of %d and %d</source>
-        <translation>Was ist der ggT von %d und %d?</translation>
+        <translation>Bestimme den ggT von %d und %d.</translation>
     </message>
     <message>
         <source>The LCM is %lld</source>
@@ -861,18 +871,18 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>What is the LCM of %d and %d</source>
-        <translation>Was ist das kgV von %d und %d?</translation>
+        <translation>Bestimme das kgV von %d und %d.</translation>
     </message>
     <message>
         <source>List the prime factors of %d</source>
-        <translation>Zerlege %d in Primfaktoren</translation>
+        <translation>Nenne die Primfaktoren von %d</translation>
     </message>
 </context>
 <context>
     <name>Figures</name>
     <message>
         <source>a rectangle %d%s long and %d%s wide</source>
-        <translation>ein Rechteck, %d%s lang und %d%s breit</translation>
+        <translation>ein Rechteck, %d %s lang und %d %s breit</translation>
     </message>
     <message>
         <source>a circle with a line across it through its centre</source>
@@ -892,19 +902,19 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>the base %d%s</source>
-        <translation>die Grundseite %d%s</translation>
+        <translation>die Grundseite %d %s</translation>
     </message>
     <message>
         <source>the height %d%s</source>
-        <translation>die Höhe %d%s</translation>
+        <translation>die Höhe %d %s</translation>
     </message>
     <message>
         <source>a side %d%s</source>
-        <translation>eine Seite %d%s</translation>
+        <translation>eine Seite %d %s</translation>
     </message>
     <message>
         <source>a square with sides of %d%s</source>
-        <translation>ein Quadrat mit Seiten von %d%s</translation>
+        <translation>ein Quadrat mit der Seitenlänge %d %s</translation>
     </message>
 </context>
 <context>
@@ -1242,7 +1252,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>area of one face * the six faces or l² * 6</source>
-        <translation>Fläche einer Seite · 6 Seiten oder a² · 6,</translation>
+        <translation>Inhalt einer Seitenfläche · 6 oder a² · 6,</translation>
     </message>
     <message>
         <source>where l is the length of one side of the Cube.</source>
@@ -1254,7 +1264,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>sum of the areas of the 6 faces</source>
-        <translation>Summe der Flächen der 6 Seiten</translation>
+        <translation>Summe der 6 Seitenflächen</translation>
     </message>
     <message>
         <source>The Surface Area of a Rectangular Prism is calculated by,</source>
@@ -1262,7 +1272,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>sum of the areas of the 6 faces.</source>
-        <translation>die Summe der Flächen der 6 Seiten.</translation>
+        <translation>die Summe der 6 Seitenflächen.</translation>
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Triangular Prism?</source>
@@ -1270,7 +1280,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>sum of the areas of the 5 faces</source>
-        <translation>Summe der Flächen der 5 Seiten</translation>
+        <translation>Summe der 5 Seitenflächen</translation>
     </message>
     <message>
         <source>The Surface Area of a Triangular Prism is calculated by,</source>
@@ -1278,7 +1288,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>sum of the areas of the 5 faces.</source>
-        <translation>die Summe der Flächen der 5 Seiten.</translation>
+        <translation>die Summe der 5 Seitenflächen.</translation>
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Sphere?</source>
@@ -1385,7 +1395,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     <name>Help</name>
     <message>
         <source>Tutorial</source>
-        <translation>Einführung</translation>
+        <translation>Lernprogramm</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +1944,11 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
         <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names (the second in the plural where its amount is not 1).</extracomment>
         <translation>%s %s = %s %s</translation>
     </message>
+    <message>
+        <source>singular</source>
+        <extracomment>Not a text that is shown: how a unit is named after an amount on the line &quot;1meter = 100centimeter&quot;. Translate as one of &quot;singular&quot; (the singular after every amount), &quot;one&quot; (the singular after exactly 1, the plural after any other amount: &quot;1 meter&quot;, &quot;0.5 meters&quot;), or &quot;below 2&quot; (the singular below 2, the plural from 2 on: &quot;0,01 hectomètre&quot;, &quot;1,5 mètre&quot;, &quot;100 centimètres&quot;).</extracomment>
+        <translation>one</translation>
+    </message>
 </context>
 <context>
     <name>Notebook</name>
@@ -2011,7 +2026,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>~Formulas</source>
-        <translation>F~ormeln</translation>
+        <translation>Fo~rmeln</translation>
     </message>
     <message>
         <source>Page 1 of 4</source>
@@ -2127,7 +2142,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>Equivalent fractions</source>
-        <translation>Kürzen und Erweitern</translation>
+        <translation>Kürzen</translation>
     </message>
     <message>
         <source>Fractions of a number</source>
@@ -2791,23 +2806,40 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source> = what whole %?</source>
-        <translation> = wie viele ganze Prozent?</translation>
+        <translation> = wie viel Prozent (gerundet)?</translation>
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d%% von %d = </translation>
+        <translation>%d&#xa0;%% von %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d%% von %d = ?</translation>
+        <translation>%d&#xa0;%% von %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d%% = welche Dezimalzahl?</translation>
+        <translation>%d&#xa0;%% = welche Dezimalzahl?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d%% = welcher Bruch?</translation>
+        <translation> %d&#xa0;%% = welcher Bruch?</translation>
+    </message>
+    <message>
+        <source>%lld%%</source>
+        <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
+        <translation>%lld&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>%s = ?%%</source>
+        <translation>%s = ?&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>%d%% = </source>
+        <translation>%d&#xa0;%% = </translation>
+    </message>
+    <message>
+        <source> %d%% = </source>
+        <translation> %d&#xa0;%% = </translation>
     </message>
 </context>
 <context>
@@ -2838,11 +2870,11 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>The Diameter is %d%s, use π = %s</source>
-        <translation>Der Durchmesser ist %d%s, nimm π = %s</translation>
+        <translation>Der Durchmesser ist %d %s, nimm π = %s</translation>
     </message>
     <message>
         <source>The Radius is %d%s, use π = %s</source>
-        <translation>Der Radius ist %d%s, nimm π = %s</translation>
+        <translation>Der Radius ist %d %s, nimm π = %s</translation>
     </message>
     <message>
         <source>The circumference of a CIRCLE is calculated by d x π  or dπ,</source>
@@ -3227,7 +3259,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>No checked questions yet for this student.</source>
-        <translation>Dieses Kind hat noch keine Aufgabe prüfen lassen.</translation>
+        <translation>Dieses Kind hat noch keine Aufgabe im Antwortfeld beantwortet.</translation>
     </message>
     <message>
         <source> The history file could not be read.</source>
@@ -3266,8 +3298,8 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     <message numerus="yes">
         <source>%n questions, %ld right at the first try (%ld%%).</source>
         <translation>
-            <numerusform>%n Aufgabe, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
-            <numerusform>%n Aufgaben, %ld beim ersten Versuch richtig (%ld %%).</numerusform>
+            <numerusform>%n Aufgabe, %ld beim ersten Versuch richtig (%ld&#xa0;%%).</numerusform>
+            <numerusform>%n Aufgaben, %ld beim ersten Versuch richtig (%ld&#xa0;%%).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3283,6 +3315,398 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     <message>
         <source>Folder</source>
         <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Erster Versuch</translation>
+    </message>
+    <message>
+        <source>After retry</source>
+        <translation>Zweiter Versuch</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Gezeigt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Average seconds</source>
+        <translation>Sekunden im Schnitt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s: %n damaged lines skipped</source>
+        <translation>
+            <numerusform>%s: %n beschädigte Zeile übersprungen</numerusform>
+            <numerusform>%s: %n beschädigte Zeilen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s: a history file could not be read</source>
+        <translation>%s: eine Verlaufsdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>usage: quizzle-report FOLDER [--csv FILE] [--lang LL]
+  prints one line per student and topic of the histories in FOLDER;
+  --csv writes them to FILE, with English names, for a spreadsheet
+</source>
+        <translation>Aufruf: quizzle-report ORDNER [--csv DATEI] [--lang SPRACHE]
+  zeigt eine Zeile je Schüler und Thema aus den Verläufen im ORDNER;
+  --csv schreibt sie in DATEI, mit englischen Namen, für eine Tabellenkalkulation
+</translation>
+    </message>
+    <message>
+        <source>%s is not a folder</source>
+        <translation>%s ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot write %s</source>
+        <translation>%s kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>the square root of</source>
+        <translation>die Quadratwurzel aus</translation>
+    </message>
+    <message>
+        <source>the cube root of</source>
+        <translation>die dritte Wurzel aus</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 Ganze und %2</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <translation>hoch %1</translation>
+    </message>
+    <message>
+        <source>kilometre</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>kilometres</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>square kilometre</source>
+        <translation>Quadratkilometer</translation>
+    </message>
+    <message>
+        <source>square kilometres</source>
+        <translation>Quadratkilometer</translation>
+    </message>
+    <message>
+        <source>hectometre</source>
+        <translation>Hektometer</translation>
+    </message>
+    <message>
+        <source>hectometres</source>
+        <translation>Hektometer</translation>
+    </message>
+    <message>
+        <source>square hectometre</source>
+        <translation>Quadrathektometer</translation>
+    </message>
+    <message>
+        <source>square hectometres</source>
+        <translation>Quadrathektometer</translation>
+    </message>
+    <message>
+        <source>decametre</source>
+        <translation>Dekameter</translation>
+    </message>
+    <message>
+        <source>decametres</source>
+        <translation>Dekameter</translation>
+    </message>
+    <message>
+        <source>square decametre</source>
+        <translation>Quadratdekameter</translation>
+    </message>
+    <message>
+        <source>square decametres</source>
+        <translation>Quadratdekameter</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>square metre</source>
+        <translation>Quadratmeter</translation>
+    </message>
+    <message>
+        <source>square metres</source>
+        <translation>Quadratmeter</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>decimetres</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>square decimetre</source>
+        <translation>Quadratdezimeter</translation>
+    </message>
+    <message>
+        <source>square decimetres</source>
+        <translation>Quadratdezimeter</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>square centimetre</source>
+        <translation>Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>square centimetres</source>
+        <translation>Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>millimetre</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>square millimetre</source>
+        <translation>Quadratmillimeter</translation>
+    </message>
+    <message>
+        <source>square millimetres</source>
+        <translation>Quadratmillimeter</translation>
+    </message>
+    <message>
+        <source>kilogram</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>hectogram</source>
+        <translation>Hektogramm</translation>
+    </message>
+    <message>
+        <source>hectograms</source>
+        <translation>Hektogramm</translation>
+    </message>
+    <message>
+        <source>decagram</source>
+        <translation>Dekagramm</translation>
+    </message>
+    <message>
+        <source>decagrams</source>
+        <translation>Dekagramm</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>decigram</source>
+        <translation>Dezigramm</translation>
+    </message>
+    <message>
+        <source>decigrams</source>
+        <translation>Dezigramm</translation>
+    </message>
+    <message>
+        <source>centigram</source>
+        <translation>Zentigramm</translation>
+    </message>
+    <message>
+        <source>centigrams</source>
+        <translation>Zentigramm</translation>
+    </message>
+    <message>
+        <source>milligram</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>milligrams</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>kilolitre</source>
+        <translation>Kiloliter</translation>
+    </message>
+    <message>
+        <source>kilolitres</source>
+        <translation>Kiloliter</translation>
+    </message>
+    <message>
+        <source>hectolitre</source>
+        <translation>Hektoliter</translation>
+    </message>
+    <message>
+        <source>hectolitres</source>
+        <translation>Hektoliter</translation>
+    </message>
+    <message>
+        <source>decalitre</source>
+        <translation>Dekaliter</translation>
+    </message>
+    <message>
+        <source>decalitres</source>
+        <translation>Dekaliter</translation>
+    </message>
+    <message>
+        <source>litre</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>decilitre</source>
+        <translation>Deziliter</translation>
+    </message>
+    <message>
+        <source>decilitres</source>
+        <translation>Deziliter</translation>
+    </message>
+    <message>
+        <source>centilitre</source>
+        <translation>Zentiliter</translation>
+    </message>
+    <message>
+        <source>centilitres</source>
+        <translation>Zentiliter</translation>
+    </message>
+    <message>
+        <source>millilitre</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>millilitres</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>zum Quadrat</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>ist gleich</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>wie viel</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>is less than</source>
+        <translation>ist kleiner als</translation>
+    </message>
+    <message>
+        <source>is greater than</source>
+        <translation>ist größer als</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>ein halb</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>remainder %1</source>
+        <translation>Rest %1</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 geteilt durch %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 durch %2</translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Lösung: </translation>
+    </message>
+    <message>
+        <source>Explanation: </source>
+        <translation>Erklärung: </translation>
+    </message>
+    <message>
+        <source>the %1 root of</source>
+        <extracomment>A root whose index is an ordinal number (%1), as in &quot;the 4th root of&quot;.</extracomment>
+        <translation>die %1 Wurzel aus</translation>
     </message>
 </context>
 <context>
@@ -4116,7 +4540,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>has the same value as?</source>
-        <translation>wie fünf 5-Cent-Münzen und fünf 25-Cent-Münzen?</translation>
+        <translation>wie eine 1-Euro-Münze und zehn 5-Cent-Münzen?</translation>
     </message>
     <message>
         <source>A) 3 dimes     B) 8 dimes    C) 10 dimes   D) 15 dimes</source>
@@ -4128,11 +4552,11 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>Of the following, which has the MOST</source>
-        <translation>Welche dieser Zahlen hat die MEISTEN</translation>
+        <translation>Welche dieser Zahlen hat</translation>
     </message>
     <message>
         <source>whole number divisors?</source>
-        <translation>Teiler?</translation>
+        <translation>die MEISTEN Teiler?</translation>
     </message>
     <message>
         <source>A) 16     B) 34    C) 85   D) 121</source>
@@ -4238,7 +4662,7 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Wenn 10%% von 10%% einer Zahl 2 sind, wie heißt dann die Zahl?</translation>
+        <translation>Wenn 10&#xa0;%% von 10&#xa0;%% einer Zahl 2 sind, wie heißt dann die Zahl?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>
@@ -4278,11 +4702,11 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>A whole number greater than 20 and less than 2000. What</source>
-        <translation>Eine ganze Zahl ist größer als 20 und kleiner als 2000. Wie</translation>
+        <translation>Eine ganze Zahl ist größer als 20 und kleiner als 2000.</translation>
     </message>
     <message>
         <source>is the smallest possible value of the sum of all its digits?</source>
-        <translation>klein kann die Summe all ihrer Ziffern sein?</translation>
+        <translation>Wie klein kann ihre Quersumme (die Summe ihrer Ziffern) sein?</translation>
     </message>
     <message>
         <source>A) 0   B) 1    C) 2   D) 3</source>
@@ -4290,11 +4714,11 @@ Die Optionen des Toolkits gehen auch, darunter -platform NAME,
     </message>
     <message>
         <source>If two different whole numbers are both less than 10, their</source>
-        <translation>Zwei verschiedene ganze Zahlen sind beide kleiner als 10.</translation>
+        <translation>Zwei verschiedene Zahlen von 0 bis 9 werden malgenommen.</translation>
     </message>
     <message>
         <source>product could equal?</source>
-        <translation>Welche Zahl könnte ihr Produkt sein?</translation>
+        <translation>Welche Zahl könnte das Ergebnis sein?</translation>
     </message>
     <message>
         <source>A) 0   B) 1    C) 100   D) 101</source>

@@ -28,4 +28,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Report</name>
+    <message numerus="yes">
+        <source>%s: %n damaged lines skipped</source>
+        <translation>
+            <numerusform>%s: %n damaged line skipped</numerusform>
+            <numerusform>%s: %n damaged lines skipped</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

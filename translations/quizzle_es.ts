@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>two rays from one point, the opening between them narrower than a square corner</source>
-        <translation>dos semirrectas que salen de un punto, con una abertura menor que una esquina cuadrada</translation>
+        <translation>dos semirrectas que salen de un punto, con una abertura menor que la esquina de un cuadrado</translation>
     </message>
     <message>
         <source>two rays from one point that make a square corner, marked with a small square</source>
-        <translation>dos semirrectas que salen de un punto y forman una esquina cuadrada, marcada con un cuadradito</translation>
+        <translation>dos semirrectas que salen de un punto y forman una esquina como la de un cuadrado, marcada con un cuadradito</translation>
     </message>
     <message>
         <source>two rays from one point that go in exactly opposite directions</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>two rays from one point, the opening between them wider than a square corner but less than a half turn</source>
-        <translation>dos semirrectas que salen de un punto, con una abertura mayor que una esquina cuadrada pero menor que media vuelta</translation>
+        <translation>dos semirrectas que salen de un punto, con una abertura mayor que la esquina de un cuadrado pero menor que media vuelta</translation>
     </message>
     <message>
         <source>two rays from one point, the marked opening between them more than a half turn</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>two lines with arrowheads that cross, making four square corners, one of them marked</source>
-        <translation>dos rectas con puntas de flecha que se cruzan y forman cuatro esquinas cuadradas, una de ellas marcada</translation>
+        <translation>dos rectas con puntas de flecha que se cruzan y forman cuatro esquinas como las de un cuadrado, una de ellas marcada</translation>
     </message>
     <message>
         <source>two lines with arrowheads side by side, the same distance apart all along, so that they never meet</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Not quite. The answer is %s.</source>
-        <translation>No del todo. La respuesta es %s.</translation>
+        <translation>Esta vez no. La respuesta es %s.</translation>
     </message>
     <message>
         <source>~Check</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>The radius is equal to 1/2 of the diameter.</source>
-        <translation>El radio es igual a 1/2 del diámetro.</translation>
+        <translation>El radio es la mitad del diámetro.</translation>
     </message>
     <message>
         <source>The area of a CIRCLE is calculated by r x r x π or πr²,</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>A Line is an infinite number of points</source>
-        <translation>Una recta es un número infinito de puntos</translation>
+        <translation>Una recta está formada por infinitos puntos</translation>
     </message>
     <message>
         <source>that are aligned with each other.</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Cannot divide by zero</source>
-        <translation>No se puede dividir entre 0</translation>
+        <translation>No se puede dividir entre cero</translation>
     </message>
     <message>
         <source>A not changed</source>
@@ -530,13 +530,13 @@
     <message>
         <source>quizzle: unknown option %s ignored (see quizzle --help)
 </source>
-        <translation>quizzle: opción desconocida %s no tenida en cuenta (mira quizzle --help)
+        <translation>quizzle: se ignora la opción desconocida %s (mira quizzle --help)
 </translation>
     </message>
     <message>
         <source>quizzle: one profile at a time; %s ignored
 </source>
-        <translation>quizzle: un solo perfil cada vez; %s no se abre
+        <translation>quizzle: un solo perfil cada vez; se ignora %s
 </translation>
     </message>
     <message>
@@ -557,18 +557,29 @@ The toolkit&apos;s own options work as well, among them -platform NAME,
 </source>
         <translation>Uso: quizzle [OPCIÓN]... [ARCHIVO.prf]
 Práctica de matemáticas para escolares: una pregunta cada vez, su respuesta
-si la pides, una ventana para el maestro, perfiles de alumnos y una calculadora de fracciones.
+si la pides, una ventana del profesor, perfiles de alumnos y una calculadora
+de fracciones.
 
-Con ARCHIVO, el programa arranca como siempre y luego abre ese perfil de alumno,
-igual que Archivo &gt; Abrir.
+Con ARCHIVO, el programa arranca como siempre y luego abre ese perfil de
+alumno, igual que Archivo &gt; Abrir.
 
-  --lang LL    muestra los textos en el idioma LL (de, fr, es, en) solo esta vez;
-               Opciones &gt; Idioma lo elige para todas las veces
+  --lang LL    muestra los textos en el idioma LL (de, fr, es, en) solo
+               esta vez; Opciones &gt; Idioma lo elige para todas las veces
   --help       muestra esta ayuda y termina
   --version    muestra la versión y la licencia y termina
 
-También sirven las opciones propias del kit de herramientas, entre ellas -platform NOMBRE,
--style NOMBRE y -reverse.
+También sirven las opciones propias del conjunto de herramientas, entre
+ellas -platform NOMBRE, -style NOMBRE y -reverse.
+</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: puedes modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 </translation>
     </message>
 </context>
@@ -792,7 +803,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>About how many weeks are in a decade?</source>
-        <translation>¿Cuántas semanas tiene más o menos una década?</translation>
+        <translation>¿Cuántas semanas tiene una década, más o menos?</translation>
     </message>
     <message>
         <source>520 weeks</source>
@@ -958,7 +969,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>when you are given the length of the radius?</source>
-        <translation>cuando te dan lo que mide el radio?</translation>
+        <translation>si conoces el radio?</translation>
     </message>
     <message>
         <source>πr²</source>
@@ -1034,7 +1045,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>The perimeter(circumference) of a Circle is calculated by 2 x π x r or 2πr,</source>
-        <translation>El perímetro (la circunferencia) de un círculo se calcula con 2 x π x r o 2πr,</translation>
+        <translation>La longitud de la circunferencia se calcula con 2 x π x r o 2πr,</translation>
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Triangle?</source>
@@ -1242,7 +1253,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>area of one face * the six faces or l² * 6</source>
-        <translation>el área de una cara * las seis caras o l² * 6</translation>
+        <translation>el área de una cara * las seis caras, o l² * 6</translation>
     </message>
     <message>
         <source>where l is the length of one side of the Cube.</source>
@@ -1318,7 +1329,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>s is the length of the side of the Cone.</source>
-        <translation>y s es lo que mide el lado del cono.</translation>
+        <translation>y s es la generatriz del cono (lo que mide su lado inclinado).</translation>
     </message>
     <message>
         <source>What is the formula for calculating the Surface Area of a Cylinder?</source>
@@ -1497,7 +1508,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     <message>
         <source>go</source>
         <extracomment>What someone can do: fills &quot;If %s can %s ...&quot;, &quot;Can %s %s?&quot;.</extracomment>
-        <translation>ir</translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>run</source>
@@ -1934,6 +1945,11 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
         <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names (the second in the plural where its amount is not 1).</extracomment>
         <translation>%s %s = %s %s</translation>
     </message>
+    <message>
+        <source>singular</source>
+        <extracomment>Not a text that is shown: how a unit is named after an amount on the line &quot;1meter = 100centimeter&quot;. Translate as one of &quot;singular&quot; (the singular after every amount), &quot;one&quot; (the singular after exactly 1, the plural after any other amount: &quot;1 meter&quot;, &quot;0.5 meters&quot;), or &quot;below 2&quot; (the singular below 2, the plural from 2 on: &quot;0,01 hectomètre&quot;, &quot;1,5 mètre&quot;, &quot;100 centimètres&quot;).</extracomment>
+        <translation>one</translation>
+    </message>
 </context>
 <context>
     <name>Notebook</name>
@@ -2107,7 +2123,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>~Zingers</source>
-        <translation>~Acertijos</translation>
+        <translation>A~certijos</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -2626,19 +2642,19 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     <name>Ordinals</name>
     <message>
         <source>%dth</source>
-        <translation>%d.º</translation>
+        <translation>%d</translation>
     </message>
     <message>
         <source>%dst</source>
-        <translation>%d.º</translation>
+        <translation>%d</translation>
     </message>
     <message>
         <source>%dnd</source>
-        <translation>%d.º</translation>
+        <translation>%d</translation>
     </message>
     <message>
         <source>%drd</source>
-        <translation>%d.º</translation>
+        <translation>%d</translation>
     </message>
 </context>
 <context>
@@ -2791,23 +2807,40 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source> = what whole %?</source>
-        <translation> = ¿qué porcentaje entero?</translation>
+        <translation> = ¿qué %, sin decimales?</translation>
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d%% de %d = </translation>
+        <translation>%d&#xa0;%% de %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d%% de %d = ?</translation>
+        <translation>%d&#xa0;%% de %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d%% = ¿qué decimal?</translation>
+        <translation>%d&#xa0;%% = ¿qué decimal?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d%% = ¿qué fracción?</translation>
+        <translation> %d&#xa0;%% = ¿qué fracción?</translation>
+    </message>
+    <message>
+        <source>%lld%%</source>
+        <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
+        <translation>%lld&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>%s = ?%%</source>
+        <translation>%s = ?&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>%d%% = </source>
+        <translation>%d&#xa0;%% = </translation>
+    </message>
+    <message>
+        <source> %d%% = </source>
+        <translation> %d&#xa0;%% = </translation>
     </message>
 </context>
 <context>
@@ -3251,7 +3284,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>Right at the first try, per week:</source>
-        <translation>Bien a la primera, por semana:</translation>
+        <translation>Acertadas a la primera, por semana:</translation>
     </message>
     <message>
         <source>W%ld</source>
@@ -3266,8 +3299,8 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     <message numerus="yes">
         <source>%n questions, %ld right at the first try (%ld%%).</source>
         <translation>
-            <numerusform>%n pregunta, %ld bien a la primera (%ld %%).</numerusform>
-            <numerusform>%n preguntas, %ld bien a la primera (%ld %%).</numerusform>
+            <numerusform>%n pregunta, %ld bien a la primera (%ld&#xa0;%%).</numerusform>
+            <numerusform>%n preguntas, %ld bien a la primera (%ld&#xa0;%%).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3283,6 +3316,398 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     <message>
         <source>Folder</source>
         <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>A la primera</translation>
+    </message>
+    <message>
+        <source>After retry</source>
+        <translation>En otro intento</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Mostradas</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltadas</translation>
+    </message>
+    <message>
+        <source>Average seconds</source>
+        <translation>Segundos de media</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s: %n damaged lines skipped</source>
+        <translation>
+            <numerusform>%s: %n línea dañada omitida</numerusform>
+            <numerusform>%s: %n líneas dañadas omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s: a history file could not be read</source>
+        <translation>%s: no se pudo leer un archivo de historial</translation>
+    </message>
+    <message>
+        <source>usage: quizzle-report FOLDER [--csv FILE] [--lang LL]
+  prints one line per student and topic of the histories in FOLDER;
+  --csv writes them to FILE, with English names, for a spreadsheet
+</source>
+        <translation>uso: quizzle-report CARPETA [--csv ARCHIVO] [--lang IDIOMA]
+  muestra una línea por alumno y tema de los historiales de la CARPETA;
+  --csv las guarda en ARCHIVO, con nombres en inglés, para una hoja de cálculo
+</translation>
+    </message>
+    <message>
+        <source>%s is not a folder</source>
+        <translation>%s no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot write %s</source>
+        <translation>no se puede escribir %s</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>the square root of</source>
+        <translation>la raíz cuadrada de</translation>
+    </message>
+    <message>
+        <source>the cube root of</source>
+        <translation>la raíz cúbica de</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>kilometre</source>
+        <translation>kilómetro</translation>
+    </message>
+    <message>
+        <source>kilometres</source>
+        <translation>kilómetros</translation>
+    </message>
+    <message>
+        <source>square kilometre</source>
+        <translation>kilómetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square kilometres</source>
+        <translation>kilómetros cuadrados</translation>
+    </message>
+    <message>
+        <source>hectometre</source>
+        <translation>hectómetro</translation>
+    </message>
+    <message>
+        <source>hectometres</source>
+        <translation>hectómetros</translation>
+    </message>
+    <message>
+        <source>square hectometre</source>
+        <translation>hectómetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square hectometres</source>
+        <translation>hectómetros cuadrados</translation>
+    </message>
+    <message>
+        <source>decametre</source>
+        <translation>decámetro</translation>
+    </message>
+    <message>
+        <source>decametres</source>
+        <translation>decámetros</translation>
+    </message>
+    <message>
+        <source>square decametre</source>
+        <translation>decámetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square decametres</source>
+        <translation>decámetros cuadrados</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>square metre</source>
+        <translation>metro cuadrado</translation>
+    </message>
+    <message>
+        <source>square metres</source>
+        <translation>metros cuadrados</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decímetro</translation>
+    </message>
+    <message>
+        <source>decimetres</source>
+        <translation>decímetros</translation>
+    </message>
+    <message>
+        <source>square decimetre</source>
+        <translation>decímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square decimetres</source>
+        <translation>decímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>square centimetre</source>
+        <translation>centímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square centimetres</source>
+        <translation>centímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>millimetre</source>
+        <translation>milímetro</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>square millimetre</source>
+        <translation>milímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>square millimetres</source>
+        <translation>milímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>kilogram</source>
+        <translation>kilogramo</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogramos</translation>
+    </message>
+    <message>
+        <source>hectogram</source>
+        <translation>hectogramo</translation>
+    </message>
+    <message>
+        <source>hectograms</source>
+        <translation>hectogramos</translation>
+    </message>
+    <message>
+        <source>decagram</source>
+        <translation>decagramo</translation>
+    </message>
+    <message>
+        <source>decagrams</source>
+        <translation>decagramos</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>gramo</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>decigram</source>
+        <translation>decigramo</translation>
+    </message>
+    <message>
+        <source>decigrams</source>
+        <translation>decigramos</translation>
+    </message>
+    <message>
+        <source>centigram</source>
+        <translation>centigramo</translation>
+    </message>
+    <message>
+        <source>centigrams</source>
+        <translation>centigramos</translation>
+    </message>
+    <message>
+        <source>milligram</source>
+        <translation>miligramo</translation>
+    </message>
+    <message>
+        <source>milligrams</source>
+        <translation>miligramos</translation>
+    </message>
+    <message>
+        <source>kilolitre</source>
+        <translation>kilolitro</translation>
+    </message>
+    <message>
+        <source>kilolitres</source>
+        <translation>kilolitros</translation>
+    </message>
+    <message>
+        <source>hectolitre</source>
+        <translation>hectolitro</translation>
+    </message>
+    <message>
+        <source>hectolitres</source>
+        <translation>hectolitros</translation>
+    </message>
+    <message>
+        <source>decalitre</source>
+        <translation>decalitro</translation>
+    </message>
+    <message>
+        <source>decalitres</source>
+        <translation>decalitros</translation>
+    </message>
+    <message>
+        <source>litre</source>
+        <translation>litro</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>decilitre</source>
+        <translation>decilitro</translation>
+    </message>
+    <message>
+        <source>decilitres</source>
+        <translation>decilitros</translation>
+    </message>
+    <message>
+        <source>centilitre</source>
+        <translation>centilitro</translation>
+    </message>
+    <message>
+        <source>centilitres</source>
+        <translation>centilitros</translation>
+    </message>
+    <message>
+        <source>millilitre</source>
+        <translation>mililitro</translation>
+    </message>
+    <message>
+        <source>millilitres</source>
+        <translation>mililitros</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>es igual a</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>cuánto</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>is less than</source>
+        <translation>es menor que</translation>
+    </message>
+    <message>
+        <source>is greater than</source>
+        <translation>es mayor que</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>elevado a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un medio</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>remainder %1</source>
+        <translation>resto %1</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 dividido entre %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Respuesta: </translation>
+    </message>
+    <message>
+        <source>Explanation: </source>
+        <translation>Explicación: </translation>
+    </message>
+    <message>
+        <source>the %1 root of</source>
+        <extracomment>A root whose index is an ordinal number (%1), as in &quot;the 4th root of&quot;.</extracomment>
+        <translation>la raíz de índice %1 de</translation>
     </message>
 </context>
 <context>
@@ -4044,7 +4469,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>Save Worksheet</source>
-        <translation>Guardar la hoja</translation>
+        <translation>Guardar la ficha</translation>
     </message>
     <message>
         <source>Save</source>
@@ -4112,11 +4537,11 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     <message>
         <source>The sum of 5 nickels and 5 quarters</source>
         <extracomment>Nickels (5 cents), quarters (25 cents) and dimes (10 cents) are coins of the United States; use coins of your country&apos;s money with the same values, or keep these and their values.</extracomment>
-        <translation>¿Cuántas monedas de 10 céntimos valen lo mismo que</translation>
+        <translation>¿Cuántas monedas de 20 céntimos valen lo mismo que</translation>
     </message>
     <message>
         <source>has the same value as?</source>
-        <translation>5 monedas de 5 céntimos y 5 de 25 céntimos?</translation>
+        <translation>5 monedas de 10 céntimos y 5 de 50 céntimos?</translation>
     </message>
     <message>
         <source>A) 3 dimes     B) 8 dimes    C) 10 dimes   D) 15 dimes</source>
@@ -4128,11 +4553,11 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>Of the following, which has the MOST</source>
-        <translation>De estos números, ¿cuál tiene MÁS</translation>
+        <translation>¿Cuál de estos números tiene</translation>
     </message>
     <message>
         <source>whole number divisors?</source>
-        <translation>divisores?</translation>
+        <translation>MÁS divisores?</translation>
     </message>
     <message>
         <source>A) 16     B) 34    C) 85   D) 121</source>
@@ -4152,11 +4577,11 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>Of the following, which CANNOT be the number of points in</source>
-        <translation>De estos números, ¿cuál NO PUEDE ser el número de puntos en</translation>
+        <translation>De estos números, ¿cuál NO PUEDE ser el número de puntos que</translation>
     </message>
     <message>
         <source>which a line can intersect(cross or touch) a circle?</source>
-        <translation>que una recta corta (cruza o toca) una circunferencia?</translation>
+        <translation>tienen en común una recta y una circunferencia (se cruzan o se tocan)?</translation>
     </message>
     <message>
         <source>A) 3     B) 2    C) 1   D) 0</source>
@@ -4173,7 +4598,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     <message>
         <source>In a leap year, the %s day of the year will be March the ?</source>
         <extracomment>%s is an ordinal number (&quot;69th&quot;); the choices are the days of March.</extracomment>
-        <translation>En un año bisiesto, el %s día del año será el ? de marzo</translation>
+        <translation>En un año bisiesto, el día %s del año será el ? de marzo</translation>
     </message>
     <message>
         <source>A) 9th     B) 10th    C) 11th   D) 12th</source>
@@ -4210,11 +4635,11 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>Mark is twice his sisters&apos;s age, and she is now 6.  If their</source>
-        <translation>Marcos tiene el doble de años que su hermana, que tiene 6.  Si su</translation>
+        <translation>Marcos tiene el doble de años que su hermana, que tiene 6.  Su</translation>
     </message>
     <message>
         <source>mother&apos;s age is twice the sum of their ages, how old is their mother?</source>
-        <translation>madre tiene el doble de la suma de sus edades, ¿cuántos años tiene?</translation>
+        <translation>madre tiene el doble de la suma de sus edades. ¿Qué edad tiene la madre?</translation>
     </message>
     <message>
         <source>A) 18   B) 24    C) 32   D) 36</source>
@@ -4238,7 +4663,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Si el 10%% del 10%% de un número es 2, ¿cuál es ese número?</translation>
+        <translation>Si el 10&#xa0;%% del 10&#xa0;%% de un número es 2, ¿cuál es ese número?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>
@@ -4290,7 +4715,7 @@ También sirven las opciones propias del kit de herramientas, entre ellas -platf
     </message>
     <message>
         <source>If two different whole numbers are both less than 10, their</source>
-        <translation>Si dos números enteros distintos son los dos menores que 10,</translation>
+        <translation>Si dos números enteros distintos son menores que 10,</translation>
     </message>
     <message>
         <source>product could equal?</source>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>These two lines are?</source>
-        <translation>Ces deux droites sont&#xa0;?</translation>
+        <translation>Comment sont ces deux droites&#xa0;?</translation>
     </message>
     <message>
         <source>What kind of angle is this?</source>
@@ -161,7 +161,7 @@
     <message>
         <source>First try %ld  Retry %ld  Shown %ld  Skipped %ld  In a row %ld</source>
         <extracomment>The score line, short where the window is narrow. Shown: the answers shown after two wrong tries.</extracomment>
-        <translation>1er coup %ld  Réessai %ld  Montrées %ld  Passées %ld  D&apos;affilée %ld</translation>
+        <translation>1er coup %ld  2e coup %ld  Montrées %ld  Passées %ld  D&apos;affilée %ld</translation>
     </message>
     <message>
         <source>Right at the first try: %ld   After a retry: %ld   Shown: %ld   Skipped: %ld   In a row: %ld</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Not yet. Try again.</source>
-        <translation>Pas encore. Essaie encore.</translation>
+        <translation>Pas encore. Essaie à nouveau.</translation>
     </message>
     <message>
         <source>That is not a number I can read.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Right value: now write it as a fraction.</source>
-        <translation>C&apos;est la bonne valeur&#xa0;: écris-la maintenant en fraction.</translation>
+        <translation>C&apos;est la bonne valeur&#xa0;: écris-la maintenant sous forme de fraction.</translation>
     </message>
     <message>
         <source>A fraction cannot have 0 below the line.</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Right value: now write it as a mixed number.</source>
-        <translation>C&apos;est la bonne valeur&#xa0;: écris-la maintenant en nombre mixte.</translation>
+        <translation>C&apos;est la bonne valeur&#xa0;: écris-la maintenant sous forme de nombre mixte.</translation>
     </message>
     <message>
         <source>Right! As a whole number that is %s.</source>
@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>%s%s² or %s</source>
-        <translation>%s%s² ou %s</translation>
+        <translation>%s&#xa0;%s² ou %s</translation>
     </message>
     <message>
         <source>The area of a RECTANGLE is calculated by L x W,</source>
-        <translation>L&apos;aire d&apos;un RECTANGLE se calcule par L × l,</translation>
+        <translation>L&apos;aire d&apos;un RECTANGLE est égale à L × l,</translation>
     </message>
     <message>
         <source>where L is the length and W is the width.</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>The area of a SQUARE is calculated by L x L,</source>
-        <translation>L&apos;aire d&apos;un CARRÉ se calcule par c × c,</translation>
+        <translation>L&apos;aire d&apos;un CARRÉ est égale à c × c,</translation>
     </message>
     <message>
         <source>where L is the length of any side.</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>The diameter is %d%s, use π = %s</source>
-        <translation>Le diamètre mesure %d%s, prends π = %s</translation>
+        <translation>Le diamètre mesure %d&#xa0;%s, prends π = %s</translation>
     </message>
     <message>
         <source>The Radius is %d%s, use π = %s</source>
-        <translation>Le rayon mesure %d%s, prends π = %s</translation>
+        <translation>Le rayon mesure %d&#xa0;%s, prends π = %s</translation>
     </message>
     <message>
         <source>The radius is equal to 1/2 of the diameter.</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>The area of a CIRCLE is calculated by r x r x π or πr²,</source>
-        <translation>L&apos;aire d&apos;un DISQUE se calcule par r × r × π ou πr²,</translation>
+        <translation>L&apos;aire d&apos;un DISQUE est égale à r × r × π ou πr²,</translation>
     </message>
     <message>
         <source>where r is the radius of the circle.</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>The area of a Triangle is calculated by (b * h) / 2</source>
-        <translation>L&apos;aire d&apos;un triangle se calcule par (b × h) ÷ 2,</translation>
+        <translation>L&apos;aire d&apos;un triangle est égale à (b × h) ÷ 2,</translation>
     </message>
     <message>
         <source>where b is the length of the base and h is the height.</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>The area of a Parallelogram is calculated by b * h</source>
-        <translation>L&apos;aire d&apos;un parallélogramme se calcule par b × h,</translation>
+        <translation>L&apos;aire d&apos;un parallélogramme est égale à b × h,</translation>
     </message>
 </context>
 <context>
@@ -507,12 +507,12 @@
     </message>
     <message>
         <source>Cannot divide by zero</source>
-        <translation>On ne peut pas diviser par 0</translation>
+        <translation>Division par zéro impossible</translation>
     </message>
     <message>
         <source>A not changed</source>
         <extracomment>Shown over fraction A when the result does not fit in it.</extracomment>
-        <translation>A ne change pas</translation>
+        <translation>A inchangé</translation>
     </message>
 </context>
 <context>
@@ -556,19 +556,30 @@ The toolkit&apos;s own options work as well, among them -platform NAME,
 -style NAME and -reverse.
 </source>
         <translation>Utilisation : quizzle [OPTION]... [FICHIER.prf]
-Des maths pour les écoliers : une question à la fois, sa réponse
-sur demande, une fenêtre pour l&apos;enseignant, des profils d&apos;élèves et une calculatrice de fractions.
+Des maths pour les écoliers : une question à la fois, sa réponse sur
+demande, une fenêtre pour l&apos;enseignant, des profils d&apos;élèves et une
+calculatrice de fractions.
 
-Avec FICHIER, le programme démarre comme d&apos;habitude puis ouvre ce profil d&apos;élève,
-comme Fichier &gt; Ouvrir.
+Avec FICHIER, le programme démarre comme d&apos;habitude puis ouvre ce profil
+d&apos;élève, comme Fichier &gt; Ouvrir.
 
-  --lang LL    affiche les textes dans la langue LL (de, fr, es, en) pour cette fois ;
-               Options &gt; Langue la choisit pour toutes les fois
+  --lang LL    affiche les textes dans la langue LL (de, fr, es, en) pour
+               ce lancement seulement ; Options &gt; Langue la choisit pour de bon
   --help       affiche cette aide et quitte
   --version    affiche la version et la licence et quitte
 
-Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
--style NOM et -reverse.
+Les options de la bibliothèque graphique fonctionnent aussi, entre autres
+-platform NOM, -style NOM et -reverse.
+</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
     </message>
 </context>
@@ -792,7 +803,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>About how many weeks are in a decade?</source>
-        <translation>Environ combien de semaines dans une décennie&#xa0;?</translation>
+        <translation>Combien de semaines, à peu près, dans une décennie&#xa0;?</translation>
     </message>
     <message>
         <source>520 weeks</source>
@@ -930,7 +941,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The area of a Rectangle is calculated by L x W,</source>
-        <translation>L&apos;aire d&apos;un rectangle se calcule par L × l,</translation>
+        <translation>L&apos;aire d&apos;un rectangle est égale à L × l,</translation>
     </message>
     <message>
         <source>where L is the length and W is the width.</source>
@@ -946,7 +957,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The area of a Square is calculated by L x L,</source>
-        <translation>L&apos;aire d&apos;un carré se calcule par c × c,</translation>
+        <translation>L&apos;aire d&apos;un carré est égale à c × c,</translation>
     </message>
     <message>
         <source>where L is the length of any side.</source>
@@ -966,11 +977,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The area of a Circle is calculated by πr²,</source>
-        <translation>L&apos;aire d&apos;un disque se calcule par πr²,</translation>
+        <translation>L&apos;aire d&apos;un disque est égale à πr²,</translation>
     </message>
     <message>
         <source>where r is the radius of the circle.</source>
-        <translation>où r est le rayon du disque.</translation>
+        <translation>où r est le rayon.</translation>
     </message>
     <message>
         <source>What is the formula for calculating the area of a Triangle?</source>
@@ -982,7 +993,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The area of a Triangle is calculated by (b * h) / 2</source>
-        <translation>L&apos;aire d&apos;un triangle se calcule par (b × h) ÷ 2,</translation>
+        <translation>L&apos;aire d&apos;un triangle est égale à (b × h) ÷ 2,</translation>
     </message>
     <message>
         <source>where b is the length of the base and h is the height.</source>
@@ -998,7 +1009,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The area of a Parallelogram is calculated by b * h</source>
-        <translation>L&apos;aire d&apos;un parallélogramme se calcule par b × h,</translation>
+        <translation>L&apos;aire d&apos;un parallélogramme est égale à b × h,</translation>
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Rectangle?</source>
@@ -1010,7 +1021,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The perimeter of a Rectangle is calculated by (L + W) x 2,</source>
-        <translation>Le périmètre d&apos;un rectangle se calcule par (L + l) × 2,</translation>
+        <translation>Le périmètre d&apos;un rectangle est égal à (L + l) × 2,</translation>
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Square?</source>
@@ -1022,7 +1033,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The perimeter of a Square is calculated by L x 4,</source>
-        <translation>Le périmètre d&apos;un carré se calcule par c × 4,</translation>
+        <translation>Le périmètre d&apos;un carré est égal à c × 4,</translation>
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Circle</source>
@@ -1034,7 +1045,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The perimeter(circumference) of a Circle is calculated by 2 x π x r or 2πr,</source>
-        <translation>Le périmètre (la circonférence) d&apos;un cercle se calcule par 2 × π × r ou 2πr,</translation>
+        <translation>Le périmètre (la circonférence) d&apos;un cercle est égal à 2 × π × r ou 2πr,</translation>
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Triangle?</source>
@@ -1046,11 +1057,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The perimeter of a Triangle is calculated by,</source>
-        <translation>Le périmètre d&apos;un triangle se calcule par</translation>
+        <translation>Le périmètre d&apos;un triangle est égal à</translation>
     </message>
     <message>
         <source>the sum of the lengths of the sides.</source>
-        <translation>la somme des longueurs des côtés.</translation>
+        <translation>la somme des longueurs de ses côtés.</translation>
     </message>
     <message>
         <source>What is the formula for calculating the perimeter of a Parallelogram?</source>
@@ -1058,7 +1069,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The perimeter of a Parallelogram is calculated by,</source>
-        <translation>Le périmètre d&apos;un parallélogramme se calcule par</translation>
+        <translation>Le périmètre d&apos;un parallélogramme est égal à</translation>
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Sphere?</source>
@@ -1070,7 +1081,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Volume of a Sphere is calculated by,</source>
-        <translation>Le volume d&apos;une boule se calcule par</translation>
+        <translation>Le volume d&apos;une boule est égal à</translation>
     </message>
     <message>
         <source>What is the formula for calculating the Volume of a Cylinder?</source>
@@ -1082,7 +1093,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Volume of a Cylinder is calculated by πr²h,</source>
-        <translation>Le volume d&apos;un cylindre se calcule par πr²h,</translation>
+        <translation>Le volume d&apos;un cylindre est égal à πr²h,</translation>
     </message>
     <message>
         <source>where r is the radius of the base and h is the height.</source>
@@ -1098,7 +1109,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Volume of a Triangular Prism is calculated by (½bh)H,</source>
-        <translation>Le volume d&apos;un prisme à base triangulaire se calcule par (½bh)H,</translation>
+        <translation>Le volume d&apos;un prisme à base triangulaire est égal à (½bh)H,</translation>
     </message>
     <message>
         <source>where b is the length of the base, h is the height of the triangle</source>
@@ -1114,11 +1125,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>lwh</source>
-        <translation>Llh</translation>
+        <translation>L × l × h</translation>
     </message>
     <message>
         <source>The Volume of a Rectangular Prism is calculated by lwh,</source>
-        <translation>Le volume d&apos;un pavé droit se calcule par Llh,</translation>
+        <translation>Le volume d&apos;un pavé droit est égal à L × l × h,</translation>
     </message>
     <message>
         <source>where l is the length, w is the width and h is the height.</source>
@@ -1134,7 +1145,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Volume of a Triangular Pyramid is calculated by,</source>
-        <translation>Le volume d&apos;une pyramide à base triangulaire se calcule par</translation>
+        <translation>Le volume d&apos;une pyramide à base triangulaire est égal à</translation>
     </message>
     <message>
         <source>(1/3) x area of base x height or (1/3)(1/2)bhH</source>
@@ -1158,15 +1169,15 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>(1/3)lwh</source>
-        <translation>(1/3)Llh</translation>
+        <translation>(1/3) × L × l × h</translation>
     </message>
     <message>
         <source>The Volume of a Rectangular Pyramid is calculated by,</source>
-        <translation>Le volume d&apos;une pyramide à base rectangulaire se calcule par</translation>
+        <translation>Le volume d&apos;une pyramide à base rectangulaire est égal à</translation>
     </message>
     <message>
         <source>(1/3) x area of base x height or (1/3)lwh</source>
-        <translation>(1/3) × aire de la base × hauteur ou (1/3)Llh,</translation>
+        <translation>(1/3) × aire de la base × hauteur ou (1/3) × L × l × h,</translation>
     </message>
     <message>
         <source>where l is the length of the base rectangle and</source>
@@ -1190,7 +1201,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Volume of a Square Pyramid is calculated by,</source>
-        <translation>Le volume d&apos;une pyramide à base carrée se calcule par</translation>
+        <translation>Le volume d&apos;une pyramide à base carrée est égal à</translation>
     </message>
     <message>
         <source>(1/3) x area of base x height or (1/3)l²h</source>
@@ -1214,7 +1225,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Volume of a Cone is calculated by,</source>
-        <translation>Le volume d&apos;un cône se calcule par</translation>
+        <translation>Le volume d&apos;un cône est égal à</translation>
     </message>
     <message>
         <source>(1/3) x area of base x height or (1/3)πr²h</source>
@@ -1238,11 +1249,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Surface Area of a Cube is calculated by,</source>
-        <translation>L&apos;aire totale d&apos;un cube se calcule par</translation>
+        <translation>L&apos;aire totale d&apos;un cube est égale à</translation>
     </message>
     <message>
         <source>area of one face * the six faces or l² * 6</source>
-        <translation>aire d&apos;une face × les six faces ou c² × 6,</translation>
+        <translation>6 fois l&apos;aire d&apos;une face, soit c² × 6,</translation>
     </message>
     <message>
         <source>where l is the length of one side of the Cube.</source>
@@ -1258,7 +1269,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Surface Area of a Rectangular Prism is calculated by,</source>
-        <translation>L&apos;aire totale d&apos;un pavé droit se calcule par</translation>
+        <translation>L&apos;aire totale d&apos;un pavé droit est égale à</translation>
     </message>
     <message>
         <source>sum of the areas of the 6 faces.</source>
@@ -1274,7 +1285,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Surface Area of a Triangular Prism is calculated by,</source>
-        <translation>L&apos;aire totale d&apos;un prisme à base triangulaire se calcule par</translation>
+        <translation>L&apos;aire totale d&apos;un prisme à base triangulaire est égale à</translation>
     </message>
     <message>
         <source>sum of the areas of the 5 faces.</source>
@@ -1290,7 +1301,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Surface Area of a Sphere is calculated by,</source>
-        <translation>L&apos;aire d&apos;une sphère se calcule par</translation>
+        <translation>L&apos;aire d&apos;une sphère est égale à</translation>
     </message>
     <message>
         <source>4πr² where r is the radius of the Sphere.</source>
@@ -1306,7 +1317,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Surface Area of a Cone is calculated by,</source>
-        <translation>L&apos;aire totale d&apos;un cône se calcule par</translation>
+        <translation>L&apos;aire totale d&apos;un cône est égale à</translation>
     </message>
     <message>
         <source>(area of base + area of side) or πr² + πrs</source>
@@ -1314,7 +1325,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>where r is the radius of the Cone and</source>
-        <translation>où r est le rayon du cône</translation>
+        <translation>où r est le rayon de la base</translation>
     </message>
     <message>
         <source>s is the length of the side of the Cone.</source>
@@ -1330,7 +1341,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Surface Area of a Cylinder is calculated by,</source>
-        <translation>L&apos;aire totale d&apos;un cylindre se calcule par</translation>
+        <translation>L&apos;aire totale d&apos;un cylindre est égale à</translation>
     </message>
     <message>
         <source>(2 x area of base + area of side) or (2 x πr²) + (πd x h)</source>
@@ -1351,11 +1362,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>where r is the radius of the Sphere.</source>
-        <translation>où r est le rayon de la boule.</translation>
+        <translation>Ici, r est le rayon de la boule.</translation>
     </message>
     <message>
         <source>The Volume of a Sphere is calculated by four thirds pi r cubed, where r is the radius of the Sphere.</source>
-        <translation>Le volume d&apos;une boule se calcule par quatre tiers de pi r au cube, où r est le rayon de la boule.</translation>
+        <translation>Le volume d&apos;une boule est égal à quatre tiers de pi fois r au cube, où r est le rayon de la boule.</translation>
     </message>
 </context>
 <context>
@@ -1430,8 +1441,8 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     <message numerus="yes">
         <source>%lld goes into %lld %n times</source>
         <translation>
-            <numerusform>dans %2$lld, combien de fois %1$lld ? %n fois</numerusform>
-            <numerusform>dans %2$lld, combien de fois %1$lld ? %n fois</numerusform>
+            <numerusform>dans %2$lld, combien de fois %1$lld&#xa0;? %n fois</numerusform>
+            <numerusform>dans %2$lld, combien de fois %1$lld&#xa0;? %n fois</numerusform>
         </translation>
     </message>
 </context>
@@ -1497,7 +1508,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     <message>
         <source>go</source>
         <extracomment>What someone can do: fills &quot;If %s can %s ...&quot;, &quot;Can %s %s?&quot;.</extracomment>
-        <translation>y aller</translation>
+        <translation>sortir</translation>
     </message>
     <message>
         <source>run</source>
@@ -1529,7 +1540,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>fight</source>
-        <translation>se battre</translation>
+        <translation>faire du judo</translation>
     </message>
     <message>
         <source>climb the hill</source>
@@ -1762,7 +1773,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>~Progress...</source>
-        <translation>~Progrès...</translation>
+        <translation>Suivi des ~progrès...</translation>
     </message>
 </context>
 <context>
@@ -1934,12 +1945,17 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
         <extracomment>One base unit in the other unit, as in &quot;1meter = 100centimeter&quot;: the amounts, then the unit names (the second in the plural where its amount is not 1).</extracomment>
         <translation>%s %s = %s %s</translation>
     </message>
+    <message>
+        <source>singular</source>
+        <extracomment>Not a text that is shown: how a unit is named after an amount on the line &quot;1meter = 100centimeter&quot;. Translate as one of &quot;singular&quot; (the singular after every amount), &quot;one&quot; (the singular after exactly 1, the plural after any other amount: &quot;1 meter&quot;, &quot;0.5 meters&quot;), or &quot;below 2&quot; (the singular below 2, the plural from 2 on: &quot;0,01 hectomètre&quot;, &quot;1,5 mètre&quot;, &quot;100 centimètres&quot;).</extracomment>
+        <translation>below 2</translation>
+    </message>
 </context>
 <context>
     <name>Notebook</name>
     <message>
         <source>Notebook creation failed! RC(%X)</source>
-        <translation>Le classeur n&apos;a pas pu être créé ! RC(%X)</translation>
+        <translation>Le carnet n&apos;a pas pu être créé&#xa0;! RC(%X)</translation>
     </message>
     <message>
         <source>Topics</source>
@@ -2011,7 +2027,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>~Formulas</source>
-        <translation>F~ormules</translation>
+        <translation>For~mules</translation>
     </message>
     <message>
         <source>Page 1 of 4</source>
@@ -2035,7 +2051,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Peri</source>
-        <translation>Pér</translation>
+        <translation>Péri</translation>
     </message>
     <message>
         <source>Page 4 of 4</source>
@@ -2095,7 +2111,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>~Metric</source>
-        <translation>~Mesures</translation>
+        <translation>~Conversions</translation>
     </message>
     <message>
         <source>~Percent</source>
@@ -2127,7 +2143,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Equivalent fractions</source>
-        <translation>Fractions égales</translation>
+        <translation>Simplification</translation>
     </message>
     <message>
         <source>Fractions of a number</source>
@@ -2163,7 +2179,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Notebook Control Sample Program</source>
-        <translation>Classeur</translation>
+        <translation>Profil de l&apos;élève</translation>
     </message>
 </context>
 <context>
@@ -2230,15 +2246,15 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Volume Triangular Pyramid</source>
-        <translation>Volume pyramide triangulaire</translation>
+        <translation>Volume de la pyramide triangulaire</translation>
     </message>
     <message>
         <source>Volume Rectangular Pyramid</source>
-        <translation>Volume pyramide rectangulaire</translation>
+        <translation>Volume de la pyramide rectangulaire</translation>
     </message>
     <message>
         <source>Volume Square Pyramid</source>
-        <translation>Volume pyramide carrée</translation>
+        <translation>Volume de la pyramide carrée</translation>
     </message>
     <message>
         <source>Volume Cone</source>
@@ -2254,7 +2270,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Surface Area Triangular Prism</source>
-        <translation>Aire totale prisme triangulaire</translation>
+        <translation>Aire totale du prisme triangulaire</translation>
     </message>
     <message>
         <source>Surface Area of Sphere</source>
@@ -2447,7 +2463,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Circles</source>
-        <translation>Disques</translation>
+        <translation>Cercles</translation>
     </message>
     <message>
         <source>Triangles</source>
@@ -2795,19 +2811,36 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>%d%% of %d = </source>
-        <translation>%d%% de %d = </translation>
+        <translation>%d&#xa0;%% de %d = </translation>
     </message>
     <message>
         <source>%d%% of %d = ?</source>
-        <translation>%d%% de %d = ?</translation>
+        <translation>%d&#xa0;%% de %d = ?</translation>
     </message>
     <message>
         <source>%d%% = what decimal?</source>
-        <translation>%d%% = quel nombre décimal&#xa0;?</translation>
+        <translation>%d&#xa0;%% = quel nombre décimal&#xa0;?</translation>
     </message>
     <message>
         <source> %d%% = what fraction?</source>
-        <translation> %d%% = quelle fraction&#xa0;?</translation>
+        <translation> %d&#xa0;%% = quelle fraction&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%lld%%</source>
+        <extracomment>A whole percent, as in &quot;25%&quot;; a language that sets the sign apart writes &quot;%lld %%&quot; with a no-break space.</extracomment>
+        <translation>%lld&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>%s = ?%%</source>
+        <translation>%s = ?&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>%d%% = </source>
+        <translation>%d&#xa0;%% = </translation>
+    </message>
+    <message>
+        <source> %d%% = </source>
+        <translation> %d&#xa0;%% = </translation>
     </message>
 </context>
 <context>
@@ -2818,7 +2851,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The perimeter of a RECTANGLE is calculated by (L+W)x2,</source>
-        <translation>Le périmètre d&apos;un RECTANGLE se calcule par (L+l)×2,</translation>
+        <translation>Le périmètre d&apos;un RECTANGLE est égal à (L + l) × 2,</translation>
     </message>
     <message>
         <source>where L is the length and W is the width.</source>
@@ -2826,7 +2859,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The perimeter of a SQUARE is calculated by L x 4,</source>
-        <translation>Le périmètre d&apos;un CARRÉ se calcule par c × 4,</translation>
+        <translation>Le périmètre d&apos;un CARRÉ est égal à c × 4,</translation>
     </message>
     <message>
         <source>where L is the length of any side.</source>
@@ -2838,15 +2871,15 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The Diameter is %d%s, use π = %s</source>
-        <translation>Le diamètre mesure %d%s, prends π = %s</translation>
+        <translation>Le diamètre mesure %d&#xa0;%s, prends π = %s</translation>
     </message>
     <message>
         <source>The Radius is %d%s, use π = %s</source>
-        <translation>Le rayon mesure %d%s, prends π = %s</translation>
+        <translation>Le rayon mesure %d&#xa0;%s, prends π = %s</translation>
     </message>
     <message>
         <source>The circumference of a CIRCLE is calculated by d x π  or dπ,</source>
-        <translation>La circonférence d&apos;un CERCLE se calcule par d × π ou dπ,</translation>
+        <translation>La circonférence d&apos;un CERCLE est égale à d × π ou dπ,</translation>
     </message>
     <message>
         <source>where d is the diameter of the circle.</source>
@@ -2854,7 +2887,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The circumference of a CIRCLE is calculated by 2 x π x r or 2πr,</source>
-        <translation>La circonférence d&apos;un CERCLE se calcule par 2 × π × r ou 2πr,</translation>
+        <translation>La circonférence d&apos;un CERCLE est égale à 2 × π × r ou 2πr,</translation>
     </message>
     <message>
         <source>where r is the radius of the circle.</source>
@@ -2862,15 +2895,15 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The perimeter of a Triangle is calculated by,</source>
-        <translation>Le périmètre d&apos;un triangle se calcule par</translation>
+        <translation>Le périmètre d&apos;un triangle est égal à</translation>
     </message>
     <message>
         <source>the sum of the lengths of the sides.</source>
-        <translation>la somme des longueurs des côtés.</translation>
+        <translation>la somme des longueurs de ses côtés.</translation>
     </message>
     <message>
         <source>The perimeter of a Parallelogram is calculated by,</source>
-        <translation>Le périmètre d&apos;un parallélogramme se calcule par</translation>
+        <translation>Le périmètre d&apos;un parallélogramme est égal à</translation>
     </message>
 </context>
 <context>
@@ -2901,7 +2934,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     <message>
         <source>Topic	Kind	Questions	First try	After retry	Shown	Skipped	Average seconds</source>
         <extracomment>The table&apos;s column headings, separated by tabs: keep the tabs.</extracomment>
-        <translation>Thème	Type	Questions	Du premier coup	Après un nouvel essai	Montrées	Passées	Secondes en moyenne</translation>
+        <translation>Thème	Type	Questions	Du 1er coup	Au 2e coup	Montrées	Passées	Temps moyen (s)</translation>
     </message>
     <message>
         <source>~Most missed</source>
@@ -2938,7 +2971,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Progress</source>
-        <translation>Progrès</translation>
+        <translation>Suivi des progrès</translation>
     </message>
     <message>
         <source>Area</source>
@@ -2974,7 +3007,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Metric</source>
-        <translation>Mesures</translation>
+        <translation>Conversions</translation>
     </message>
     <message>
         <source>Percent</source>
@@ -3086,7 +3119,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Surface Area Triangular Prism</source>
-        <translation>Aire totale prisme triangulaire</translation>
+        <translation>Aire totale du prisme triangulaire</translation>
     </message>
     <message>
         <source>Surface Area of Sphere</source>
@@ -3122,11 +3155,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Volume Spheres</source>
-        <translation>Volume des boules</translation>
+        <translation>Volume de la boule</translation>
     </message>
     <message>
         <source>Volume Cylinders</source>
-        <translation>Volume des cylindres</translation>
+        <translation>Volume du cylindre</translation>
     </message>
     <message>
         <source>Volume Triangular Prism</source>
@@ -3138,15 +3171,15 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Volume Triangular Pyramid</source>
-        <translation>Volume pyramide triangulaire</translation>
+        <translation>Volume de la pyramide triangulaire</translation>
     </message>
     <message>
         <source>Volume Rectangular Pyramid</source>
-        <translation>Volume pyramide rectangulaire</translation>
+        <translation>Volume de la pyramide rectangulaire</translation>
     </message>
     <message>
         <source>Volume Square Pyramid</source>
-        <translation>Volume pyramide carrée</translation>
+        <translation>Volume de la pyramide carrée</translation>
     </message>
     <message>
         <source>Volume Cone</source>
@@ -3223,11 +3256,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     <message>
         <source>%1$s %2$s</source>
         <extracomment>A kind of question with its topic, as &quot;Fraction Addition&quot;: first the topic (%1$s), then the kind (%2$s).</extracomment>
-        <translation>%1$s : %2$s</translation>
+        <translation>%1$s&#xa0;: %2$s</translation>
     </message>
     <message>
         <source>No checked questions yet for this student.</source>
-        <translation>Cet élève n&apos;a encore fait vérifier aucune question.</translation>
+        <translation>Pas encore de réponse vérifiée pour cet élève.</translation>
     </message>
     <message>
         <source> The history file could not be read.</source>
@@ -3235,7 +3268,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Export Progress</source>
-        <translation>Exporter les progrès</translation>
+        <translation>Exporter le suivi des progrès</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3247,11 +3280,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The chart has no weeks yet.</source>
-        <translation>Le graphique n&apos;a encore aucune semaine.</translation>
+        <translation>Le graphique ne montre encore aucune semaine.</translation>
     </message>
     <message>
         <source>Right at the first try, per week:</source>
-        <translation>Justes du premier coup, par semaine :</translation>
+        <translation>Justes du premier coup, par semaine&#xa0;:</translation>
     </message>
     <message>
         <source>W%ld</source>
@@ -3266,15 +3299,15 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     <message numerus="yes">
         <source>%n questions, %ld right at the first try (%ld%%).</source>
         <translation>
-            <numerusform>%n question, dont %ld juste(s) du premier coup (%ld %%).</numerusform>
-            <numerusform>%n questions, dont %ld juste(s) du premier coup (%ld %%).</numerusform>
+            <numerusform>Questions&#xa0;: %n&#xa0;; justes du premier coup&#xa0;: %ld (%ld&#xa0;%%).</numerusform>
+            <numerusform>Questions&#xa0;: %n&#xa0;; justes du premier coup&#xa0;: %ld (%ld&#xa0;%%).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n damaged lines of the history were skipped.</source>
         <translation>
-            <numerusform> %n ligne abîmée de l&apos;historique a été sautée.</numerusform>
-            <numerusform> %n lignes abîmées de l&apos;historique ont été sautées.</numerusform>
+            <numerusform> %n ligne abîmée de l&apos;historique a été ignorée.</numerusform>
+            <numerusform> %n lignes abîmées de l&apos;historique ont été ignorées.</numerusform>
         </translation>
     </message>
 </context>
@@ -3283,6 +3316,398 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     <message>
         <source>Folder</source>
         <translation>Dossier</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Du 1er coup</translation>
+    </message>
+    <message>
+        <source>After retry</source>
+        <translation>Au 2e coup</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Montrées</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Passées</translation>
+    </message>
+    <message>
+        <source>Average seconds</source>
+        <translation>Temps moyen (s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s: %n damaged lines skipped</source>
+        <translation>
+            <numerusform>%s : %n ligne abîmée ignorée</numerusform>
+            <numerusform>%s : %n lignes abîmées ignorées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s: a history file could not be read</source>
+        <translation>%s : un fichier d&apos;historique n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>usage: quizzle-report FOLDER [--csv FILE] [--lang LL]
+  prints one line per student and topic of the histories in FOLDER;
+  --csv writes them to FILE, with English names, for a spreadsheet
+</source>
+        <translation>utilisation : quizzle-report DOSSIER [--csv FICHIER] [--lang LANGUE]
+  affiche une ligne par élève et par thème pour les historiques de DOSSIER ;
+  --csv les écrit dans FICHIER, avec les noms en anglais, pour un tableur
+</translation>
+    </message>
+    <message>
+        <source>%s is not a folder</source>
+        <translation>%s n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot write %s</source>
+        <translation>impossible d&apos;écrire %s</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>the square root of</source>
+        <translation>la racine carrée de</translation>
+    </message>
+    <message>
+        <source>the cube root of</source>
+        <translation>la racine cubique de</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <translation>puissance %1</translation>
+    </message>
+    <message>
+        <source>kilometre</source>
+        <translation>kilomètre</translation>
+    </message>
+    <message>
+        <source>kilometres</source>
+        <translation>kilomètres</translation>
+    </message>
+    <message>
+        <source>square kilometre</source>
+        <translation>kilomètre carré</translation>
+    </message>
+    <message>
+        <source>square kilometres</source>
+        <translation>kilomètres carrés</translation>
+    </message>
+    <message>
+        <source>hectometre</source>
+        <translation>hectomètre</translation>
+    </message>
+    <message>
+        <source>hectometres</source>
+        <translation>hectomètres</translation>
+    </message>
+    <message>
+        <source>square hectometre</source>
+        <translation>hectomètre carré</translation>
+    </message>
+    <message>
+        <source>square hectometres</source>
+        <translation>hectomètres carrés</translation>
+    </message>
+    <message>
+        <source>decametre</source>
+        <translation>décamètre</translation>
+    </message>
+    <message>
+        <source>decametres</source>
+        <translation>décamètres</translation>
+    </message>
+    <message>
+        <source>square decametre</source>
+        <translation>décamètre carré</translation>
+    </message>
+    <message>
+        <source>square decametres</source>
+        <translation>décamètres carrés</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>mètre</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>square metre</source>
+        <translation>mètre carré</translation>
+    </message>
+    <message>
+        <source>square metres</source>
+        <translation>mètres carrés</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>décimètre</translation>
+    </message>
+    <message>
+        <source>decimetres</source>
+        <translation>décimètres</translation>
+    </message>
+    <message>
+        <source>square decimetre</source>
+        <translation>décimètre carré</translation>
+    </message>
+    <message>
+        <source>square decimetres</source>
+        <translation>décimètres carrés</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimètre</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>square centimetre</source>
+        <translation>centimètre carré</translation>
+    </message>
+    <message>
+        <source>square centimetres</source>
+        <translation>centimètres carrés</translation>
+    </message>
+    <message>
+        <source>millimetre</source>
+        <translation>millimètre</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>millimètres</translation>
+    </message>
+    <message>
+        <source>square millimetre</source>
+        <translation>millimètre carré</translation>
+    </message>
+    <message>
+        <source>square millimetres</source>
+        <translation>millimètres carrés</translation>
+    </message>
+    <message>
+        <source>kilogram</source>
+        <translation>kilogramme</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogrammes</translation>
+    </message>
+    <message>
+        <source>hectogram</source>
+        <translation>hectogramme</translation>
+    </message>
+    <message>
+        <source>hectograms</source>
+        <translation>hectogrammes</translation>
+    </message>
+    <message>
+        <source>decagram</source>
+        <translation>décagramme</translation>
+    </message>
+    <message>
+        <source>decagrams</source>
+        <translation>décagrammes</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>gramme</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>grammes</translation>
+    </message>
+    <message>
+        <source>decigram</source>
+        <translation>décigramme</translation>
+    </message>
+    <message>
+        <source>decigrams</source>
+        <translation>décigrammes</translation>
+    </message>
+    <message>
+        <source>centigram</source>
+        <translation>centigramme</translation>
+    </message>
+    <message>
+        <source>centigrams</source>
+        <translation>centigrammes</translation>
+    </message>
+    <message>
+        <source>milligram</source>
+        <translation>milligramme</translation>
+    </message>
+    <message>
+        <source>milligrams</source>
+        <translation>milligrammes</translation>
+    </message>
+    <message>
+        <source>kilolitre</source>
+        <translation>kilolitre</translation>
+    </message>
+    <message>
+        <source>kilolitres</source>
+        <translation>kilolitres</translation>
+    </message>
+    <message>
+        <source>hectolitre</source>
+        <translation>hectolitre</translation>
+    </message>
+    <message>
+        <source>hectolitres</source>
+        <translation>hectolitres</translation>
+    </message>
+    <message>
+        <source>decalitre</source>
+        <translation>décalitre</translation>
+    </message>
+    <message>
+        <source>decalitres</source>
+        <translation>décalitres</translation>
+    </message>
+    <message>
+        <source>litre</source>
+        <translation>litre</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>decilitre</source>
+        <translation>décilitre</translation>
+    </message>
+    <message>
+        <source>decilitres</source>
+        <translation>décilitres</translation>
+    </message>
+    <message>
+        <source>centilitre</source>
+        <translation>centilitre</translation>
+    </message>
+    <message>
+        <source>centilitres</source>
+        <translation>centilitres</translation>
+    </message>
+    <message>
+        <source>millilitre</source>
+        <translation>millilitre</translation>
+    </message>
+    <message>
+        <source>millilitres</source>
+        <translation>millilitres</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>combien</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>is less than</source>
+        <translation>est plus petit que</translation>
+    </message>
+    <message>
+        <source>is greater than</source>
+        <translation>est plus grand que</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>one half</source>
+        <translation>un demi</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>remainder %1</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 divisé par %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Réponse&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Explanation: </source>
+        <translation>Explication&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the %1 root of</source>
+        <extracomment>A root whose index is an ordinal number (%1), as in &quot;the 4th root of&quot;.</extracomment>
+        <translation>la racine %1 de</translation>
     </message>
 </context>
 <context>
@@ -3888,7 +4313,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>Back to the panel before (Alt+Left)</source>
-        <translation>Revenir à la page d&apos;avant (Alt+Gauche)</translation>
+        <translation>Revenir à la page précédente (Alt+Gauche)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -4156,7 +4581,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>which a line can intersect(cross or touch) a circle?</source>
-        <translation>où une droite peut couper (ou toucher) un cercle&#xa0;?</translation>
+        <translation>où une droite coupe (ou touche) un cercle&#xa0;?</translation>
     </message>
     <message>
         <source>A) 3     B) 2    C) 1   D) 0</source>
@@ -4173,7 +4598,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     <message>
         <source>In a leap year, the %s day of the year will be March the ?</source>
         <extracomment>%s is an ordinal number (&quot;69th&quot;); the choices are the days of March.</extracomment>
-        <translation>Dans une année bissextile, le %s jour de l&apos;année est le ? mars.</translation>
+        <translation>Dans une année bissextile, quel jour de mars est le %s jour de l&apos;année&#xa0;?</translation>
     </message>
     <message>
         <source>A) 9th     B) 10th    C) 11th   D) 12th</source>
@@ -4185,7 +4610,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>A) 10     B) 100    C) 1000   D) 10000</source>
-        <translation>A) 10     B) 100    C) 1000   D) 10000</translation>
+        <translation>A) 10     B) 100    C) 1000   D) 10&#xa0;000</translation>
     </message>
     <message>
         <source>The time 475 minutes after 1:00pm is </source>
@@ -4238,7 +4663,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>If 10%% of 10%% of a certain number is 2, this certain number is?</source>
-        <translation>Si 10%% de 10%% d&apos;un nombre font 2, ce nombre est&#xa0;?</translation>
+        <translation>Si 10&#xa0;%% de 10&#xa0;%% d&apos;un nombre font 2, quel est ce nombre&#xa0;?</translation>
     </message>
     <message>
         <source>A) 20   B) 100    C) 120   D) 200</source>
@@ -4250,7 +4675,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>then in 24 hours the shuttle will circle the earth __ times?</source>
-        <translation>en 24 heures, elle fera le tour de la Terre __ fois&#xa0;?</translation>
+        <translation>combien de fois en fera-t-elle le tour en 24 heures&#xa0;?</translation>
     </message>
     <message>
         <source>A) 48   B) 36    C) 24   D) 12</source>
@@ -4258,11 +4683,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>When 57999 is divided by 58, the quotient is __ and the</source>
-        <translation>Quand on divise 57999 par 58, le quotient est __ et</translation>
+        <translation>Quand on divise 57&#xa0;999 par 58, le reste est 57.</translation>
     </message>
     <message>
         <source>remainder is 57?</source>
-        <translation>le reste est 57&#xa0;?</translation>
+        <translation>Quel est le quotient&#xa0;?</translation>
     </message>
     <message>
         <source>A) 1   B) 9    C) 99   D) 999</source>
@@ -4270,7 +4695,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The sum of two prime numbers between 20 and 30 is?</source>
-        <translation>La somme de deux nombres premiers entre 20 et 30 est&#xa0;?</translation>
+        <translation>Quelle est la somme des deux nombres premiers compris entre 20 et 30&#xa0;?</translation>
     </message>
     <message>
         <source>A) 44   B) 50    C) 52   D) 54</source>
@@ -4294,7 +4719,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>product could equal?</source>
-        <translation>Leur produit pourrait être égal à&#xa0;?</translation>
+        <translation>Lequel de ces nombres peut être leur produit&#xa0;?</translation>
     </message>
     <message>
         <source>A) 0   B) 1    C) 100   D) 101</source>
@@ -4330,7 +4755,7 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>possible value for one of the integers is?</source>
-        <translation>Le plus grand de ces nombres peut valoir au plus&#xa0;?</translation>
+        <translation>Quelle est la plus grande valeur possible de l&apos;un d&apos;eux&#xa0;?</translation>
     </message>
     <message>
         <source>A) 102   B) 490    C) 494   D) 499</source>
@@ -4350,11 +4775,11 @@ Les options de la boîte à outils marchent aussi, par exemple -platform NOM,
     </message>
     <message>
         <source>The length of each side of a hexagon is a whole number. The</source>
-        <translation>Chaque côté d&apos;un hexagone mesure un nombre entier. Le</translation>
+        <translation>Chaque côté d&apos;un hexagone mesure un nombre entier.</translation>
     </message>
     <message>
         <source>perimeter of the hexagon cannot equal?</source>
-        <translation>périmètre de cet hexagone ne peut pas être égal à&#xa0;?</translation>
+        <translation>Lequel de ces nombres ne peut pas être son périmètre&#xa0;?</translation>
     </message>
     <message>
         <source>A) 5   B) 1991    C) 1992   D) 1993</source>

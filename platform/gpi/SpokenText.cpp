@@ -3,11 +3,20 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/pmgpi.h"
+#include "platform/pmnls.h"
 
 namespace {
+
+// The words a screen reader says for a sign or a figure, in the language in
+// use. Looked up each time: the language may change while the program runs.
+QString Spoken(const char* english)
+{
+    return QString::fromUtf8(WinNlsText("Speech", english));
+}
 
 enum class TokenKind { Plain, Fraction, Division };
 
@@ -80,23 +89,29 @@ bool FindFraction(const std::vector<DrawnText>& texts, const DrawnRule& rule, si
     return true;
 }
 
-QString Ordinal(const QString& number)
+// "the cube root of", "the 4th root of": the ordinal is written as the
+// questions write one, each English suffix a text of its own chosen by the
+// English rule; a language writes them its way.
+QString RootOf(const QString& number)
 {
     if (number == "2")
-        return "square";
+        return Spoken(NLS_TEXT("Speech", "the square root of"));
     if (number == "3")
-        return "cube";
+        return Spoken(NLS_TEXT("Speech", "the cube root of"));
     const int n = std::abs(number.right(2).toInt());
-    const char* suffix = "th";
+    const char* form = NLS_TEXT("Ordinals", "%dth");
     if (n / 10 != 1) {
         if (n % 10 == 1)
-            suffix = "st";
+            form = NLS_TEXT("Ordinals", "%dst");
         else if (n % 10 == 2)
-            suffix = "nd";
+            form = NLS_TEXT("Ordinals", "%dnd");
         else if (n % 10 == 3)
-            suffix = "rd";
+            form = NLS_TEXT("Ordinals", "%drd");
     }
-    return number + suffix;
+    char ordinal[48];
+    std::snprintf(ordinal, sizeof(ordinal), WinNlsText("Ordinals", form), number.toInt());
+    //: A root whose index is an ordinal number (%1), as in "the 4th root of".
+    return Spoken(NLS_TEXT("Speech", "the %1 root of")).arg(QString::fromUtf8(ordinal));
 }
 
 bool Adjacent(const Token& left, const Token& right)
@@ -125,17 +140,17 @@ QString ReadLine(std::vector<Token> line)
         const Token* previous = i > 0 ? &line[i - 1] : nullptr;
         if (next && next->kind == TokenKind::Plain && IsInteger(t.text) && next->text.startsWith(QChar(0x221A))
             && Adjacent(t, *next) && Raised(t, *next)) {
-            words << "the " + Ordinal(t.text) + " root of" << SymbolsAsWords(next->text.mid(1));
+            words << RootOf(t.text) << SymbolsAsWords(next->text.mid(1));
             i++;
             continue;
         }
         if (next && next->kind == TokenKind::Fraction && IsInteger(t.text) && Adjacent(t, *next) && t.y > next->y) {
-            words << t.text + " and " + next->text;
+            words << Spoken(NLS_TEXT("Speech", "%1 and %2")).arg(t.text, next->text);
             i++;
             continue;
         }
         if (previous && previous->kind == TokenKind::Plain && Adjacent(*previous, t) && Raised(t, *previous)) {
-            words << "to the power " + SymbolsAsWords(t.text);
+            words << Spoken(NLS_TEXT("Speech", "to the power %1")).arg(SymbolsAsWords(t.text));
             continue;
         }
         words << SymbolsAsWords(t.text);
@@ -179,36 +194,67 @@ bool IsLetter(QChar c)
 }
 
 // Metric units after a number in words, as they are said: "98hm" is "98
-// hectometres", "12cm\u00B2" "12 square centimetres".
+// hectometres", "12cm\u00B2" "12 square centimetres", "1m" "1 metre".
 QString UnitsAsWords(const QString& text)
 {
     struct Unit {
         const char* abbreviation;
-        const char* words;
+        const char* one;
+        const char* many;
+        const char* squareOne;   // null for a unit never squared
+        const char* squareMany;
     };
     static constexpr Unit Units[] = {
-        {"km", "kilometres"},  {"hm", "hectometres"}, {"dam", "decametres"}, {"m", "metres"},
-        {"dm", "decimetres"},  {"cm", "centimetres"}, {"mm", "millimetres"}, {"kg", "kilograms"},
-        {"hg", "hectograms"},  {"dag", "decagrams"},  {"g", "grams"},        {"dg", "decigrams"},
-        {"cg", "centigrams"},  {"mg", "milligrams"},  {"kL", "kilolitres"},  {"hL", "hectolitres"},
-        {"daL", "decalitres"}, {"L", "litres"},       {"dL", "decilitres"},  {"cL", "centilitres"},
-        {"mL", "millilitres"},
+        {"km", NLS_TEXT("Speech", "kilometre"), NLS_TEXT("Speech", "kilometres"),
+         NLS_TEXT("Speech", "square kilometre"), NLS_TEXT("Speech", "square kilometres")},
+        {"hm", NLS_TEXT("Speech", "hectometre"), NLS_TEXT("Speech", "hectometres"),
+         NLS_TEXT("Speech", "square hectometre"), NLS_TEXT("Speech", "square hectometres")},
+        {"dam", NLS_TEXT("Speech", "decametre"), NLS_TEXT("Speech", "decametres"),
+         NLS_TEXT("Speech", "square decametre"), NLS_TEXT("Speech", "square decametres")},
+        {"m", NLS_TEXT("Speech", "metre"), NLS_TEXT("Speech", "metres"),
+         NLS_TEXT("Speech", "square metre"), NLS_TEXT("Speech", "square metres")},
+        {"dm", NLS_TEXT("Speech", "decimetre"), NLS_TEXT("Speech", "decimetres"),
+         NLS_TEXT("Speech", "square decimetre"), NLS_TEXT("Speech", "square decimetres")},
+        {"cm", NLS_TEXT("Speech", "centimetre"), NLS_TEXT("Speech", "centimetres"),
+         NLS_TEXT("Speech", "square centimetre"), NLS_TEXT("Speech", "square centimetres")},
+        {"mm", NLS_TEXT("Speech", "millimetre"), NLS_TEXT("Speech", "millimetres"),
+         NLS_TEXT("Speech", "square millimetre"), NLS_TEXT("Speech", "square millimetres")},
+        {"kg", NLS_TEXT("Speech", "kilogram"), NLS_TEXT("Speech", "kilograms"), nullptr, nullptr},
+        {"hg", NLS_TEXT("Speech", "hectogram"), NLS_TEXT("Speech", "hectograms"), nullptr, nullptr},
+        {"dag", NLS_TEXT("Speech", "decagram"), NLS_TEXT("Speech", "decagrams"), nullptr, nullptr},
+        {"g", NLS_TEXT("Speech", "gram"), NLS_TEXT("Speech", "grams"), nullptr, nullptr},
+        {"dg", NLS_TEXT("Speech", "decigram"), NLS_TEXT("Speech", "decigrams"), nullptr, nullptr},
+        {"cg", NLS_TEXT("Speech", "centigram"), NLS_TEXT("Speech", "centigrams"), nullptr, nullptr},
+        {"mg", NLS_TEXT("Speech", "milligram"), NLS_TEXT("Speech", "milligrams"), nullptr, nullptr},
+        {"kL", NLS_TEXT("Speech", "kilolitre"), NLS_TEXT("Speech", "kilolitres"), nullptr, nullptr},
+        {"hL", NLS_TEXT("Speech", "hectolitre"), NLS_TEXT("Speech", "hectolitres"), nullptr, nullptr},
+        {"daL", NLS_TEXT("Speech", "decalitre"), NLS_TEXT("Speech", "decalitres"), nullptr, nullptr},
+        {"L", NLS_TEXT("Speech", "litre"), NLS_TEXT("Speech", "litres"), nullptr, nullptr},
+        {"dL", NLS_TEXT("Speech", "decilitre"), NLS_TEXT("Speech", "decilitres"), nullptr, nullptr},
+        {"cL", NLS_TEXT("Speech", "centilitre"), NLS_TEXT("Speech", "centilitres"), nullptr, nullptr},
+        {"mL", NLS_TEXT("Speech", "millilitre"), NLS_TEXT("Speech", "millilitres"), nullptr, nullptr},
     };
+    // Both decimal signs: the drawers write the language's.
     static const auto* measure =
-        new QRegularExpression("(?<![A-Za-z0-9.])([0-9]+(?:\\.[0-9]+)?)(km|hm|dam|dm|cm|mm|m|kg|hg|dag|dg|cg|mg|g|"
+        new QRegularExpression("(?<![A-Za-z0-9.,])([0-9]+(?:[.,][0-9]+)?)(km|hm|dam|dm|cm|mm|m|kg|hg|dag|dg|cg|mg|g|"
                                "kL|hL|daL|dL|cL|mL|L)(\u00B2)?(?![A-Za-z])");
     QString out;
     qsizetype last = 0;
     for (QRegularExpressionMatchIterator it = measure->globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
+        const bool one = match.captured(1) == "1";
+        const bool square = !match.captured(3).isEmpty();
         QString words;
-        for (const Unit& unit : Units)
-            if (match.captured(2) == QLatin1String(unit.abbreviation))
-                words = QString::fromLatin1(unit.words);
-        if (match.captured(1) == "1")
-            words.chop(1);
-        out += text.mid(last, match.capturedStart() - last) + match.captured(1)
-               + (match.captured(3).isEmpty() ? " " : " square ") + words;
+        for (const Unit& unit : Units) {
+            if (match.captured(2) != QLatin1String(unit.abbreviation))
+                continue;
+            if (square && unit.squareOne)
+                words = Spoken(one ? unit.squareOne : unit.squareMany);
+            else
+                words = Spoken(one ? unit.one : unit.many)
+                        + (square ? ' ' + Spoken(NLS_TEXT("Speech", "squared")) : QString());
+        }
+        out += text.mid(last, match.capturedStart() - last) + match.captured(1) + ' ' + words;
         last = match.capturedEnd();
     }
     return out + text.mid(last);
@@ -248,51 +294,53 @@ QString SymbolsAsWords(const QString& text)
     static const auto* remainder = new QRegularExpression("^R([0-9]+)$");
     static const auto* mixed = new QRegularExpression("\\b([0-9]+) ([0-9]+)/([0-9]+)\\b");
     QString out;
-    const auto word = [&](const char* w) { out += ' ' + QString::fromLatin1(w) + ' '; };
-    const QString spaced = UnitsAsWords(QString(text).replace(*mixed, "\\1 and \\2/\\3"));
+    const auto word = [&](const char* w) { out += ' ' + Spoken(w) + ' '; };
+    const QString mixedWords =
+        Spoken(NLS_TEXT("Speech", "%1 and %2")).arg(QStringLiteral("\\1"), QStringLiteral("\\2/\\3"));
+    const QString spaced = UnitsAsWords(QString(text).replace(*mixed, mixedWords));
     for (qsizetype i = 0; i < spaced.size(); i++) {
         const QChar c = spaced[i];
         const QChar before = i > 0 ? spaced[i - 1] : QChar(' ');
         const QChar after = i + 1 < spaced.size() ? spaced[i + 1] : QChar(' ');
         switch (c.unicode()) {
-        case '=': word("equals"); break;
-        case '+': word("plus"); break;
+        case '=': word(NLS_TEXT("Speech", "equals")); break;
+        case '+': word(NLS_TEXT("Speech", "plus")); break;
         case '-':
             if (IsLetter(before) && IsLetter(after))
                 out += c;
             else
-                word("minus");
+                word(NLS_TEXT("Speech", "minus"));
             break;
         case '?':
             if (IsLetter(before) || before == ')')
                 out += c;
             else
-                word("what");
+                word(NLS_TEXT("Speech", "what"));
             break;
-        case '*': word("times"); break;
+        case '*': word(NLS_TEXT("Speech", "times")); break;
         case 'x':
             if (before.isDigit() && after.isDigit())
-                word("times");
+                word(NLS_TEXT("Speech", "times"));
             else
                 out += c;
             break;
-        case '<': word("is less than"); break;
-        case '>': word("is greater than"); break;
-        case '%': word("percent"); break;
-        case '^': word("to the power"); break;
+        case '<': word(NLS_TEXT("Speech", "is less than")); break;
+        case '>': word(NLS_TEXT("Speech", "is greater than")); break;
+        case '%': word(NLS_TEXT("Speech", "percent")); break;
+        case '^': word(NLS_TEXT("Speech", "to the power")); break;
         case '/':
             if (before.isDigit() && after.isDigit())
-                word("over");
+                word(NLS_TEXT("Speech", "over"));
             else
                 out += c;
             break;
-        case 0x00D7: word("times"); break;
-        case 0x00F7: word("divided by"); break;
-        case 0x221A: word("the square root of"); break;
-        case 0x03C0: word("pi"); break;
-        case 0x00B2: word("squared"); break;
-        case 0x00BD: word("one half"); break;
-        case 0x00B0: word("degrees"); break;
+        case 0x00D7: word(NLS_TEXT("Speech", "times")); break;
+        case 0x00F7: word(NLS_TEXT("Speech", "divided by")); break;
+        case 0x221A: word(NLS_TEXT("Speech", "the square root of")); break;
+        case 0x03C0: word(NLS_TEXT("Speech", "pi")); break;
+        case 0x00B2: word(NLS_TEXT("Speech", "squared")); break;
+        case 0x00BD: word(NLS_TEXT("Speech", "one half")); break;
+        case 0x00B0: word(NLS_TEXT("Speech", "degrees")); break;
         default: out += c; break;
         }
     }
@@ -307,16 +355,16 @@ QString SymbolsAsWords(const QString& text)
         QStringList letters{match.captured(1), match.captured(2)};
         if (!match.captured(3).isEmpty())
             letters << match.captured(3);
-        products += letters.join(" times ");
+        products += letters.join(' ' + Spoken(NLS_TEXT("Speech", "times")) + ' ');
         last = match.capturedEnd();
     }
     products += out.mid(last);
     QStringList words = products.simplified().split(' ', Qt::SkipEmptyParts);
     for (QString& w : words) {
         if (w == "x" || w == "X")
-            w = "times";
+            w = Spoken(NLS_TEXT("Speech", "times"));
         else if (const QRegularExpressionMatch match = remainder->match(w); match.hasMatch())
-            w = "remainder " + match.captured(1);
+            w = Spoken(NLS_TEXT("Speech", "remainder %1")).arg(match.captured(1));
     }
     return words.join(' ');
 }
@@ -346,7 +394,8 @@ SpokenParts ReadParts(const DrawnTexts& drawn)
                     continue;
                 Token t;
                 t.kind = TokenKind::Division;
-                t.text = SymbolsAsWords(dividend.text.trimmed()) + " divided by " + SymbolsAsWords(divisor.text.trimmed());
+                t.text = Spoken(NLS_TEXT("Speech", "%1 divided by %2"))
+                             .arg(SymbolsAsWords(dividend.text.trimmed()), SymbolsAsWords(divisor.text.trimmed()));
                 t.x = divisor.x;
                 t.xEnd = dividend.xEnd;
                 t.y = dividend.y;
@@ -366,7 +415,8 @@ SpokenParts ReadParts(const DrawnTexts& drawn)
             continue;
         Token t;
         t.kind = TokenKind::Fraction;
-        t.text = SymbolsAsWords(texts[top].text.trimmed()) + " over " + SymbolsAsWords(texts[bottom].text.trimmed());
+        t.text = Spoken(NLS_TEXT("Speech", "%1 over %2")).arg(SymbolsAsWords(texts[top].text.trimmed()),
+                                           SymbolsAsWords(texts[bottom].text.trimmed()));
         t.x = rule.x1;
         t.xEnd = rule.x2;
         t.y = texts[bottom].y;
@@ -420,8 +470,9 @@ QString ReadDrawnTexts(const DrawnTexts& drawn)
 {
     const SpokenParts parts = ReadParts(drawn);
     QStringList sentences;
-    sentences << Sentence("", parts.question) << Sentence("", parts.figure) << Sentence("Answer: ", parts.answer)
-              << Sentence("Explanation: ", parts.explanation);
+    sentences << Sentence("", parts.question) << Sentence("", parts.figure)
+              << Sentence(Spoken(NLS_TEXT("Speech", "Answer: ")), parts.answer)
+              << Sentence(Spoken(NLS_TEXT("Speech", "Explanation: ")), parts.explanation);
     sentences.removeAll(QString());
     return sentences.join(' ');
 }

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/help/Collation.h"
 #include "platform/help/PanelBrowser.h"
 #include "platform/help/format/HelpMarkup.h"
 
@@ -233,9 +234,9 @@ void Viewer::BuildIndex()
                 entries.push_back({text, panel.id});
         }
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
-    });
+    const QCollator collator = IndexCollator();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const Entry& a, const Entry& b) { return collator.compare(a.text, b.text) < 0; });
     for (const Entry& entry : entries) {
         auto* item = new QListWidgetItem(entry.text, index_);
         item->setData(PanelRole, entry.id);
@@ -353,11 +354,11 @@ void Viewer::SetSearchText(const QString& text)
 
 void Viewer::FilterIndex(const QString& text)
 {
-    const QString wanted = text.trimmed();
+    const QString wanted = FoldedForFinding(text.trimmed());
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < index_->count(); ++i) {
         QListWidgetItem* item = index_->item(i);
-        const bool match = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
+        const bool match = wanted.isEmpty() || FoldedForFinding(item->text()).contains(wanted);
         item->setHidden(!match);
         if (match && !first)
             first = item;
@@ -368,7 +369,7 @@ void Viewer::FilterIndex(const QString& text)
 void Viewer::Search(const QString& text)
 {
     results_->clear();
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = FoldedForFinding(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return;
     for (const Panel& panel : library_.panels) {
@@ -376,8 +377,8 @@ void Viewer::Search(const QString& text)
                            Utf8(MarkupToPlainText(panel.body, [this](uint16_t id) { return TitleOf(id); }));
         for (const std::string& keyword : panel.keywords)
             haystack += QLatin1Char('\n') + Utf8(keyword);
-        const bool all = std::all_of(words.begin(), words.end(),
-                                     [&](const QString& w) { return haystack.contains(w, Qt::CaseInsensitive); });
+        haystack = FoldedForFinding(haystack);
+        const bool all = std::all_of(words.begin(), words.end(), [&](const QString& w) { return haystack.contains(w); });
         if (all) {
             auto* item = new QListWidgetItem(Utf8(panel.title), results_);
             item->setData(PanelRole, panel.id);

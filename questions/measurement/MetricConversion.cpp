@@ -42,13 +42,22 @@ static void FormatPlain(double value, CHAR* out, size_t size)
         out[--end] = '\0';
 }
 
-// The unit's name after an amount on the line that relates two units: the
-// plural after any amount but exactly 1. English names it in the singular
-// there ("100centimeter"), as every English page drawn so far shows it.
+// The unit's name after an amount on the line that relates two units. How a
+// language names it there is its catalogue's choice, as the toolkit lets its
+// catalogue choose the direction of writing: English keeps the singular
+// after every amount ("100centimeter"), as every English page drawn so far
+// shows it; most languages take it after exactly 1; French below 2.
 static PCSZ RelatedUnitName(const UnitEntry& unit, double amount)
 {
-    const bool english = std::strcmp(WinNlsQueryLanguage(), "en") == 0;
-    return WinNlsText("Units", amount == 1 || english ? unit.Name : unit.Plural);
+    //: Not a text that is shown: how a unit is named after an amount on the line "1meter = 100centimeter".
+    //: Translate as one of "singular" (the singular after every amount), "one" (the singular after exactly 1,
+    //: the plural after any other amount: "1 meter", "0.5 meters"), or "below 2" (the singular below 2, the
+    //: plural from 2 on: "0,01 hectomètre", "1,5 mètre", "100 centimètres").
+    const PCSZ rule = WinNlsText("MetricConversion", "singular");
+    const bool singular = std::strcmp(rule, "singular") == 0 ? true
+                          : std::strcmp(rule, "below 2") == 0 ? amount < 2
+                                                               : amount == 1;
+    return WinNlsText("Units", singular ? unit.Name : unit.Plural);
 }
 
 static void NewMetricQuestion(MetricRecord& state)

@@ -67,6 +67,14 @@ void GeneratePercentQuestion()
     }
 }
 
+// A whole percent as the language writes it: "25%", or "25 %" in French.
+// The expected answer is made from the plain "25%", which every language reads.
+void FormatPercent(PSZ text, size_t size, long long percent)
+{
+    //: A whole percent, as in "25%"; a language that sets the sign apart writes "%lld %%" with a no-break space.
+    std::snprintf(text, size, WinNlsText("Percent", "%lld%%"), percent);
+}
+
 // The answer in red right after the current position, on the baseline y.
 void DrawRedAfter(HPS hps, LONG y, PCSZ text)
 {
@@ -93,17 +101,19 @@ LONG DrawPercentQuestion(HPS hps)
     switch (CurrentKind) {
     case 1001:
         std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, 100));
-        ShowTeacherLine(answer);
         ExpectedAnswer = DecimalAnswer(answer, LookedUpUnit("Percent", PercentUnit), false);
+        FormatPercent(answer, sizeof(answer), WholePercent(p, 100));
+        ShowTeacherLine(answer);
         CHAR decimal[32];
         FormatDecimal(decimal, sizeof(decimal), "%.2f", p / 100.0);
-        std::snprintf(text, sizeof(text), ShowAnswer ? "%s = " : "%s = ?%%", decimal);
+        std::snprintf(text, sizeof(text), ShowAnswer ? "%s = " : WinNlsText("Percent", "%s = ?%%"), decimal);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1002:
         std::snprintf(answer, sizeof(answer), "%lld%%", WholePercent(p, b));
-        ShowTeacherLine(answer);
         ExpectedAnswer = DecimalAnswer(answer, LookedUpUnit("Percent", PercentUnit), RoundedPercent(p, b));
+        FormatPercent(answer, sizeof(answer), WholePercent(p, b));
+        ShowTeacherLine(answer);
         DrawFraction({0, p, b}, hps, &at);
         at = {at.x + CharWidth / 2, cy + CharHeight / 2};
         DrawTextAt(hps, at.x, at.y, ShowAnswer ? " = " : WinNlsText("Percent", " = what whole %?"));
@@ -123,7 +133,8 @@ LONG DrawPercentQuestion(HPS hps)
         ExpectedAnswer = DecimalAnswer(answer, NoUnit, false);
         UseLanguageDecimal(answer);
         ShowTeacherLine(answer);
-        std::snprintf(text, sizeof(text), ShowAnswer ? "%d%% = " : WinNlsText("Percent", "%d%% = what decimal?"), p);
+        std::snprintf(text, sizeof(text),
+                      ShowAnswer ? WinNlsText("Percent", "%d%% = ") : WinNlsText("Percent", "%d%% = what decimal?"), p);
         DrawTextAt(hps, at.x, at.y, text);
         break;
     case 1005: {
@@ -132,7 +143,9 @@ LONG DrawPercentQuestion(HPS hps)
         std::snprintf(answer, sizeof(answer), " %d/%d", lowest.numerator, lowest.denominator);
         ShowTeacherLine(answer);
         ExpectedAnswer = FractionAnswer(0, lowest.numerator, lowest.denominator);
-        std::snprintf(text, sizeof(text), ShowAnswer ? " %d%% = " : WinNlsText("Percent", " %d%% = what fraction?"), p);
+        std::snprintf(text, sizeof(text),
+                      ShowAnswer ? WinNlsText("Percent", " %d%% = ") : WinNlsText("Percent", " %d%% = what fraction?"),
+                      p);
         DrawTextAt(hps, at.x, at.y, text);
         if (ShowAnswer) {
             GpiQueryCurrentPosition(hps, &at);

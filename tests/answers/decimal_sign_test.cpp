@@ -28,6 +28,15 @@ const SignCase SignCases[] = {
     {"EnglishGroupsThousandsOfAWholeNumber", '.', "1000", AnswerWhole, "1,000", VerdictRight},
     {"EnglishReadsAGroupedDecimal", '.', "32767", AnswerDecimal, "32,767", VerdictRight},
     {"EnglishReadsThePoint", '.', "3.5", AnswerDecimal, "3.5", VerdictRight},
+    {"SpaceGroupsThousands", ',', "1440", AnswerWhole, "1 440", VerdictRight},
+    {"NoBreakSpaceGroupsThousands", ',', "1440", AnswerWhole, "1\u00a0440", VerdictRight},
+    {"NarrowNoBreakSpaceGroupsThousands", ',', "57999", AnswerWhole, "57\u202f999", VerdictRight},
+    {"SpacesGroupMillions", ',', "1000000", AnswerWhole, "1 000 000", VerdictRight},
+    {"SpaceGroupsTheWholePartOfADecimal", ',', "12345.5", AnswerDecimal, "12 345,5", VerdictRight},
+    {"EnglishGroupsWithASpaceToo", '.', "57999", AnswerWhole, "57 999", VerdictRight},
+    {"TwoDigitsAfterASpaceAreNoGroup", ',', "1440", AnswerWhole, "14 40", VerdictWrong},
+    {"FourDigitsBeforeASpaceAreNoGroup", ',', "1440000", AnswerWhole, "1440 000", VerdictWrong},
+    {"AGroupedNumberIsStillCompared", ',', "1440", AnswerWhole, "1 441", VerdictWrong},
 };
 
 class DecimalSignTest : public testing::TestWithParam<SignCase> {
@@ -55,6 +64,14 @@ TEST_P(DecimalSignTest, ReadsTheTypedNumber)
 
 INSTANTIATE_TEST_SUITE_P(Signs, DecimalSignTest, testing::ValuesIn(SignCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A space before three digits and a fraction bar parts a mixed number's
+// whole from its fraction, as it always did.
+TEST(ThousandsSpaceTest, AMixedNumberKeepsItsWhole)
+{
+    EXPECT_EQ(CheckAnswer(FractionAnswer(1, 125, 999), "1 125/999").Verdict, VerdictRight);
+    EXPECT_NE(CheckAnswer(FractionAnswer(0, 1125, 999), "1 125/999").Verdict, VerdictRight);
+}
 
 struct ShownCase {
     const char* name;

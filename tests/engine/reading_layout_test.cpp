@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFont>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -230,6 +233,46 @@ TEST_P(TranslatedLayoutTest, NothingLeavesTheRoomOrLiesUnderTheTeacherWindow)
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TranslatedLayoutTest, ::testing::ValuesIn(LanguageRoomCases),
                          [](const ::testing::TestParamInfo<LanguageRoomCase>& info) { return std::string(info.param.name); });
+
+// At twice the desktop's text size the buttons and the answer line grow to
+// hold their words; the question keeps clear of them as it does of the
+// teacher window.
+class LargeDesktopTextLayoutTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        layoutFont = QApplication::font();
+        QFont large = layoutFont;
+        large.setPointSizeF(18);
+        QApplication::setFont(large);
+        LayoutForReading = 1;
+        Command(CmdAnswerBox);
+        SizeClient(800, 580);
+    }
+    void TearDown() override
+    {
+        QApplication::setFont(layoutFont);
+        ProgramTest::TearDown();
+    }
+    QFont layoutFont;
+};
+
+TEST_F(LargeDesktopTextLayoutTest, NothingLiesUnderTheTallerButtons)
+{
+    const RECTL buttons = PlaceOf(WinWindowFromID(MainClient, 1));
+    ASSERT_GT(buttons.yTop - buttons.yBottom, 22) << "the buttons grew with the text";
+    const RECTL teacher = PlaceOf(TeacherFrame);
+    const RECTL answerLine = PlaceOf(AnswerLine);
+    for (const QuestionKind& kind : QuestionKinds) {
+        SCOPED_TRACE(::testing::Message() << "kind " << kind.kind);
+        QuizzleSeed(1);
+        Ask(kind.kind, true);
+        ExpectInsideTheRoom(journal, 800, buttons, teacher);
+        for (const JournalEntry& entry : Select(journal, "main", "text"))
+            EXPECT_GE(ExtentOf(entry).bottom, answerLine.yTop) << Describe(entry) << " lies under the answer line";
+    }
+}
 
 constexpr double ExponentShare = 0.7;
 

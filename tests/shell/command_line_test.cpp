@@ -108,6 +108,20 @@ TEST(CommandLine, VersionNamesTheCopyrightAndTheLicence)
     EXPECT_NE(printed.find("GPL-3.0-or-later"), std::string::npos) << printed;
 }
 
+// The licence is told in the reader's language; the copyright line, a legal
+// notice, and the licence's name stay as written.
+TEST(CommandLine, VersionTellsTheLicenceInTheLanguage)
+{
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunMain({"quizzle", "--version", "--lang", "de"}), 0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    WinNlsSetLanguage("en");
+    EXPECT_EQ(printed.rfind("Quizzle " QUIZZLE_TEST_VERSION "\nCopyright (C) 2026 The Quizzle developers.\n", 0), 0u)
+        << printed;
+    EXPECT_NE(printed.find("GPL-3.0-or-later"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("NO WARRANTY"), std::string::npos) << printed;
+}
+
 // A text that cannot be written ends with exit code 1 and says why on
 // standard error, so a script sees the failure.
 struct BrokenOutput {

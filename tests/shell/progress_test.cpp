@@ -329,8 +329,9 @@ TEST_F(GermanProgressTest, TheWindowIsInTheLanguageAndTheExportInEnglish)
     });
     EXPECT_EQ(summary, "10 Aufgaben, 4 beim ersten Versuch richtig (40 %).");
     ASSERT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[2], "Ganze Zahlen\tAlle Arten\t6\t3\t1\t1\t1\t5.0");
-    EXPECT_EQ(rows[7], "Alle Themen\tAlle Arten\t10\t4\t2\t3\t1\t5.0");
+    // Seconds take the language's decimal comma in the window, the point in the file.
+    EXPECT_EQ(rows[2], "Ganze Zahlen\tAlle Arten\t6\t3\t1\t1\t1\t5,0");
+    EXPECT_EQ(rows[7], "Alle Themen\tAlle Arten\t10\t4\t2\t3\t1\t5,0");
     // A text the catalogue lacks stays English.
     EXPECT_EQ(rows[0].substr(0, 9), "Fraction\t");
     ASSERT_EQ(missed.size(), 3u);

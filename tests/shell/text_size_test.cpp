@@ -251,6 +251,34 @@ TEST_P(TextSizeTest, TheTeacherWindowsTextGrowsAndStaysInside)
     }
 }
 
+// The two buttons along the top and the answer line hold their words in the
+// desktop's text size; at the layout size they keep the height they had.
+TEST_P(TextSizeTest, TheMainWindowsButtonsAndAnswerLineShowAllOfTheirText)
+{
+    Command(CmdAnswerBox);
+    for (const auto& [width, height] : {std::pair{800L, 600L}, std::pair{400L, 300L}}) {
+        SizeClient(width, height);
+        std::vector<HWND> controls = {WinWindowFromID(MainClient, CmdNextQuestion),
+                                      WinWindowFromID(MainClient, CmdAnswer)};
+        for (HWND child : WindowFromHandle(AnswerLine)->children)
+            controls.push_back(child);
+        for (HWND control : controls) {
+            const Window* w = WindowFromHandle(control);
+            ASSERT_TRUE(w && w->widget);
+            if (!w->widget->isVisibleTo(WindowFromHandle(MainClient)->widget))
+                continue;
+            // The score's short form is the shortest it has: a narrow window
+            // at a large text size cuts it (the screen reader hears it whole).
+            if (w->id != IdAnswerScore || width >= 800) {
+                EXPECT_EQ(Clipped(w->widget), "") << width << "x" << height;
+            }
+            if (GetParam().points == 9) {
+                EXPECT_EQ(w->widget->height(), 22) << Describe(w->widget, "");
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, TextSizeTest, ::testing::ValuesIn(TextSizes),
                          [](const ::testing::TestParamInfo<TextSize>& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +101,36 @@ TEST_F(ReportToolTest, OneLinePerStudentAndTopic)
     EXPECT_NE(text.find("Student"), std::string::npos);
     EXPECT_NE(text.find("anna                 Integer            2         1"), std::string::npos) << text;
     EXPECT_NE(text.find("ben                  Metric             1"), std::string::npos) << text;
+}
+
+size_t Letters(const std::string& line)
+{
+    return static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A teacher reads the table in the chosen language, its columns still under
+// their headings when a word or a name has letters of two bytes.
+TEST_F(ReportToolTest, TheTableSpeaksTheLanguageAndKeepsItsColumns)
+{
+    const fs::path klass = folder / "class";
+    std::ofstream(klass / "jörg.prf") << "";
+    for (const HistoryRecord& r : {Record(703, OutcomeFirstTry, 45), Record(501, OutcomeRetry, 20)})
+        ASSERT_EQ(AppendHistoryRecord((klass / "jörg.history").c_str(), r), NO_ERROR);
+
+    const std::string text = Run("--lang de '" + klass.string() + "'");
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << text;
+    EXPECT_EQ(lines[0].rfind("Schüler", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("Sekunden im Schnitt"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Brüche"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("Ganze Zahlen"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find("4,5"), std::string::npos) << "seconds with the decimal comma: " << lines[2];
+    for (const std::string& line : lines)
+        EXPECT_EQ(Letters(line), Letters(lines[0])) << line;
+    EXPECT_EQ(lines[1].find("Brüche"), lines[2].find("Ganze Zahlen")) << "the topic column starts at one place";
 }
 
 TEST_F(ReportToolTest, AFolderThatIsNoneIsRefused)

@@ -1,7 +1,9 @@
-// quizzle-report FOLDER [--csv FILE]: the progress of a whole class. Reads
-// the history of every profile in the folder (beside it, or in the data
-// folder where its folder could not be written) and prints one line per
-// student and topic; --csv writes the same lines as CSV.
+// quizzle-report FOLDER [--csv FILE] [--lang LL]: the progress of a whole
+// class. Reads the history of every profile in the folder (beside it, or in
+// the data folder where its folder could not be written) and prints one line
+// per student and topic in the desktop's language or LL; --csv writes the
+// same lines as CSV, whose names stay English as the history's do, so that a
+// sheet made from it reads the same whatever the language.
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pmnls.h"
 #include "progress/progress.h"
 
 namespace {
@@ -57,26 +60,104 @@ StudentReport ReadStudent(const fs::path& folder, const std::string& name)
     return student;
 }
 
+// A column of the printed table: its heading, its least width, and whether
+// its cells are numbers, which stand to the right.
+struct ReportColumn {
+    const char* Heading;
+    int MinWidth;
+    bool Number;
+};
+
+const ReportColumn ReportColumns[] = {
+    {NLS_TEXT("Report", "Student"), 20, false},     {NLS_TEXT("Report", "Topic"), 10, false},
+    {NLS_TEXT("Report", "Questions"), 9, true},     {NLS_TEXT("Report", "First try"), 9, true},
+    {NLS_TEXT("Report", "After retry"), 11, true},  {NLS_TEXT("Report", "Shown"), 6, true},
+    {NLS_TEXT("Report", "Skipped"), 8, true},       {NLS_TEXT("Report", "Average seconds"), 15, true},
+};
+constexpr int ReportColumnCount = sizeof(ReportColumns) / sizeof(ReportColumns[0]);
+
+using TableRow = std::vector<std::string>;
+
+// Letters, not bytes: a name or a translated heading with "ü" takes one column.
+int Width(const std::string& text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string Number(long value)
+{
+    char text[24];
+    std::snprintf(text, sizeof(text), "%ld", value);
+    return text;
+}
+
+// Tenths of a second with the decimal sign of the language in use.
+std::string Seconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.1f", seconds);
+    COUNTRYINFO country = {};
+    ULONG length = 0;
+    if (DosQueryCtryInfo(sizeof(country), &country, &length) == NO_ERROR && country.szDecimal[0] != '\0') {
+        if (char* point = std::strchr(text, '.'))
+            *point = country.szDecimal[0];
+    }
+    return text;
+}
+
+// A message on the error output, in the language in use; the catalogue
+// never gives a text whose conversions differ from the English.
+void Complain(PCSZ format, const char* what)
+{
+    char message[512];
+    std::snprintf(message, sizeof(message), format, what);
+    std::fprintf(stderr, "quizzle-report: %s\n", message);
+}
+
+void PrintRow(const TableRow& row, const int* widths)
+{
+    std::string line;
+    for (size_t c = 0; c < row.size(); c++) {
+        const std::string padding(static_cast<size_t>(std::max(0, widths[c] - Width(row[c]))), ' ');
+        if (c > 0)
+            line += ' ';
+        line += ReportColumns[c].Number ? padding + row[c] : row[c] + (c + 1 < row.size() ? padding : "");
+    }
+    std::printf("%s\n", line.c_str());
+}
+
 void PrintText(const std::vector<StudentReport>& students)
 {
-    std::printf("%-20s %-10s %9s %9s %11s %6s %8s %15s\n", "Student", "Topic", "Questions", "First try", "After retry",
-                "Shown", "Skipped", "Average seconds");
+    std::vector<TableRow> rows;
+    TableRow headings;
+    for (const ReportColumn& column : ReportColumns)
+        headings.push_back(WinNlsText("Report", column.Heading));
+    rows.push_back(headings);
     for (const StudentReport& s : students) {
         if (s.report.All.Questions == 0)
-            std::printf("%-20s %-10s %9d\n", s.name.c_str(), "-", 0);
+            rows.push_back({s.name, "-", "0"});
         for (int t = 0; t < ProgressTopicCount; t++) {
             const ProgressFigures& f = s.report.Topics[t];
             if (f.Questions == 0)
                 continue;
-            std::printf("%-20s %-10s %9ld %9ld %11ld %6ld %8ld %15.1f\n", s.name.c_str(), ProgressTopics[t],
-                        static_cast<long>(f.Questions), static_cast<long>(f.FirstTry), static_cast<long>(f.AfterRetry),
-                        static_cast<long>(f.Shown), static_cast<long>(f.Skipped), AverageSeconds(f));
+            rows.push_back({s.name, WinNlsText("Progress", ProgressTopics[t]), Number(f.Questions), Number(f.FirstTry),
+                            Number(f.AfterRetry), Number(f.Shown), Number(f.Skipped), Seconds(AverageSeconds(f))});
         }
+    }
+    int widths[ReportColumnCount];
+    for (int c = 0; c < ReportColumnCount; c++)
+        widths[c] = ReportColumns[c].MinWidth;
+    for (const TableRow& row : rows) {
+        for (size_t c = 0; c < row.size(); c++)
+            widths[c] = std::max(widths[c], Width(row[c]));
+    }
+    for (const TableRow& row : rows)
+        PrintRow(row, widths);
+    for (const StudentReport& s : students) {
         if (s.damaged > 0)
-            std::fprintf(stderr, "quizzle-report: %s: %ld damaged lines skipped\n", s.name.c_str(),
-                         static_cast<long>(s.damaged));
+            Complain(WinNlsPlural("Report", "%s: %n damaged lines skipped", nullptr, s.damaged), s.name.c_str());
         if (s.unreadable)
-            std::fprintf(stderr, "quizzle-report: %s: a history file could not be read\n", s.name.c_str());
+            Complain(WinNlsText("Report", "%s: a history file could not be read"), s.name.c_str());
     }
 }
 
@@ -121,21 +202,28 @@ int main(int argc, char** argv)
 {
     const char* folder = nullptr;
     const char* csv = nullptr;
+    const char* language = "";
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--csv") == 0 && i + 1 < argc)
             csv = argv[++i];
+        else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc)
+            language = argv[++i];
         else if (argv[i][0] != '-' && !folder)
             folder = argv[i];
         else
             folder = nullptr, i = argc;
     }
+    // English is in use when the language asked for has no catalogue.
+    if (!WinNlsSetLanguage(language) && *language)
+        Complain("no translation into '%s' is installed; the texts are in English", language);
     if (!folder) {
-        std::fprintf(stderr, "usage: quizzle-report FOLDER [--csv FILE]\n"
-                             "  prints one line per student and topic of the histories in FOLDER\n");
+        std::fprintf(stderr, "%s", WinNlsText("Report", "usage: quizzle-report FOLDER [--csv FILE] [--lang LL]\n"
+                                                        "  prints one line per student and topic of the histories in FOLDER;\n"
+                                                        "  --csv writes them to FILE, with English names, for a spreadsheet\n"));
         return 2;
     }
     if (!fs::is_directory(folder)) {
-        std::fprintf(stderr, "quizzle-report: %s is no folder\n", folder);
+        Complain(WinNlsText("Report", "%s is not a folder"), folder);
         return 1;
     }
     std::vector<StudentReport> students;
@@ -143,7 +231,7 @@ int main(int argc, char** argv)
         students.push_back(ReadStudent(folder, name));
     if (csv) {
         if (!WriteCsv(csv, students)) {
-            std::fprintf(stderr, "quizzle-report: cannot write %s\n", csv);
+            Complain(WinNlsText("Report", "cannot write %s"), csv);
             return 1;
         }
         return 0;

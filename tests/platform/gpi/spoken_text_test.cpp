@@ -6,6 +6,7 @@
 
 #include "platform/gpi/SpokenText.h"
 #include "platform/pmgpi.h"
+#include "platform/pmnls.h"
 
 namespace {
 
@@ -56,6 +57,55 @@ TEST_P(WordsTest, SymbolsReadAsWords)
 
 INSTANTIATE_TEST_SUITE_P(Symbols, WordsTest, ::testing::ValuesIn(WordsCases),
                          [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.name); });
+
+// A screen reader speaks the signs and units in the language in use, as
+// the questions are drawn in it.
+struct LanguageWordsCase {
+    const char* name;
+    const char* language;
+    const char* text;  // UTF-8
+    const char* words;
+};
+
+const LanguageWordsCase LanguageWordsCases[] = {
+    {"GermanSum", "de", "3/4 + 1/2 = ?", "3 durch 4 plus 1 durch 2 ist gleich wie viel"},
+    {"GermanSquareUnit", "de", "12cm\u00B2", "12 Quadratzentimeter"},
+    {"GermanDecimalUnit", "de", "0,5m", "0,5 Meter"},
+    {"GermanMixedNumber", "de", "2 1/4", "2 Ganze und 1 durch 4"},
+    {"FrenchSum", "fr", "3/4 + 1/2 = ?", "3 sur 4 plus 1 sur 2 égale combien"},
+    {"FrenchOneUnit", "fr", "1m", "1 mètre"},
+    {"FrenchManyUnits", "fr", "98hm", "98 hectomètres"},
+    {"FrenchSquareUnit", "fr", "1km\u00B2", "1 kilomètre carré"},
+    {"SpanishSum", "es", "3/4 + 1/2 = ?", "3 sobre 4 más 1 sobre 2 es igual a cuánto"},
+    {"SpanishVolume", "es", "32,68dL", "32,68 decilitros"},
+    {"SpanishRemainder", "es", "1 R0", "1 resto 0"},
+};
+
+class LanguageWordsTest : public ::testing::TestWithParam<LanguageWordsCase> {
+protected:
+    void TearDown() override { WinNlsSetLanguage("en"); }
+};
+
+TEST_P(LanguageWordsTest, SymbolsReadAsTheLanguagesWords)
+{
+    ASSERT_TRUE(WinNlsSetLanguage(GetParam().language));
+    EXPECT_EQ(SymbolsAsWords(QString::fromUtf8(GetParam().text)).toStdString(), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWordsTest, ::testing::ValuesIn(LanguageWordsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguageReadingTest, RootsAndLabelsAreTheLanguages)
+{
+    ASSERT_TRUE(WinNlsSetLanguage("de"));
+    DrawnTexts drawn;
+    drawn.texts = {DrawnText{"4", 100, 124, 220, 30, 10, CLR_BLACK},
+                   DrawnText{"\u221A16=", 124, 220, 200, 30, 10, CLR_BLACK},
+                   DrawnText{"2", 300, 324, 200, 30, 10, CLR_RED}};
+    EXPECT_EQ(ReadDrawnTexts(drawn).toStdString(), "die 4. Wurzel aus 16 ist gleich. Lösung: 2.");
+    WinNlsSetLanguage("en");
+    EXPECT_EQ(ReadDrawnTexts(drawn).toStdString(), "the 4th root of 16 equals. Answer: 2.");
+}
 
 // Texts of a 40-pixel font (ascender 30, descender 10), laid out as the
 // drawers lay them out.

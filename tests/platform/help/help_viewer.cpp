@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include "support/HelpFixture.h"
+#include "platform/help/Collation.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpViewer.h"
 
@@ -246,8 +247,9 @@ TEST_F(HelpViewer, IndexIsSortedAndFilters)
 {
     const QStringList all = viewer->IndexEntries();
     ASSERT_GT(all.size(), 50);
+    const QCollator collator = help::IndexCollator();
     for (qsizetype i = 1; i < all.size(); ++i)
-        EXPECT_LE(QString::compare(all[i - 1], all[i], Qt::CaseInsensitive), 0) << all[i - 1].toStdString();
+        EXPECT_LE(collator.compare(all[i - 1], all[i]), 0) << all[i - 1].toStdString();
 
     viewer->SetIndexFilter("fraction calc");
     EXPECT_TRUE(viewer->IndexEntries().contains("Fraction Calc"));
@@ -331,5 +333,72 @@ TEST_F(HelpViewer, ItsListsFieldsAndPanelAreNamedAndALinkReachedWithTabIsSaid)
     ASSERT_FALSE(link.isEmpty());
     EXPECT_EQ(text->accessibleDescription(), "Link: " + link);
 }
+
+}  // namespace
+
+namespace {
+
+// The translated help, ordered and searched as a reader of its language
+// expects: a word that starts with an accented letter stands among the
+// words of its plain letter, and typing without the accent finds it.
+class TranslatedHelpViewer : public HelpFixture, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        HelpFixture::SetUp();
+        ASSERT_TRUE(WinNlsSetLanguage(GetParam()));
+        StartHelp();
+        ASSERT_EQ(Send(HM_DISPLAY_HELP, MPFROMLONG(2101), MPFROMSHORT(HM_RESOURCEID)), 0u);
+        viewer = help::ViewerOf(instance);
+        ASSERT_NE(viewer, nullptr);
+    }
+
+    void TearDown() override
+    {
+        HelpFixture::TearDown();
+        WinNlsSetLanguage("en");
+    }
+
+    help::Viewer* viewer = nullptr;
+};
+
+QChar FirstLetter(const QString& entry) { return help::FoldedForFinding(entry.left(1)).at(0); }
+
+TEST_P(TranslatedHelpViewer, AccentedWordsStandAmongTheirLetter)
+{
+    const QStringList all = viewer->IndexEntries();
+    ASSERT_GT(all.size(), 50);
+    QChar last;
+    int accented = 0;
+    for (const QString& entry : all) {
+        if (!entry.at(0).isLetter())
+            continue;
+        accented += entry.at(0).unicode() > 0x7f;
+        const QChar letter = FirstLetter(entry);
+        EXPECT_GE(letter, last) << entry.toStdString();
+        last = letter;
+    }
+    EXPECT_GT(accented, 0) << "the index has a word that starts with an accented letter";
+}
+
+TEST_P(TranslatedHelpViewer, FindingIgnoresAccentsAndCase)
+{
+    QString accentedWord;
+    for (const QString& entry : viewer->IndexEntries()) {
+        const QString word = entry.section(QLatin1Char(' '), 0, 0);
+        if (word.toCaseFolded() != help::FoldedForFinding(word) && word.size() > 3 && accentedWord.isEmpty())
+            accentedWord = word;
+    }
+    ASSERT_FALSE(accentedWord.isEmpty());
+    const QString typed = help::FoldedForFinding(accentedWord).toUpper();
+    viewer->SetIndexFilter(typed);
+    const QStringList found = viewer->IndexEntries();
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const QString& e) { return e.startsWith(accentedWord); }))
+        << typed.toStdString();
+    viewer->SetSearchText(typed);
+    EXPECT_FALSE(viewer->SearchResults().isEmpty()) << typed.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedHelpViewer, testing::Values("de", "fr", "es"));
 
 }  // namespace

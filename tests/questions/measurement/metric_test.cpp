@@ -71,6 +71,46 @@ TEST_P(MetricCaseTest, AsksAndAnswersInPlainDecimals)
 INSTANTIATE_TEST_SUITE_P(Cases, MetricCaseTest, testing::ValuesIn(MetricCases),
                          [](const testing::TestParamInfo<MetricCase>& info) { return std::string(info.param.name); });
 
+// The unit after the amount on the relating line takes the number its
+// language gives that amount: French keeps the singular below 2, German and
+// Spanish only after exactly 1, English (the first case) always.
+struct RelationLanguageCase {
+    const char* name;
+    const char* language;
+    LONG to;
+    const char* relation;
+};
+
+const RelationLanguageCase RelationLanguageCases[] = {
+    {"EnglishKeepsTheSingular", "en", 5, "1meter = 100centimeter"},
+    {"FrenchSingularBelowTwo", "fr", 1, "1 mètre = 0,01 hectomètre"},
+    {"FrenchPluralFromTwo", "fr", 5, "1 mètre = 100 centimètres"},
+    {"SpanishPluralBelowOne", "es", 1, "1 metro = 0,01 hectómetros"},
+    {"SpanishPluralAboveOne", "es", 5, "1 metro = 100 centímetros"},
+    {"GermanNamesTheAmount", "de", 1, "1 Meter = 0,01 Hektometer"},
+};
+
+class RelationLanguageTest : public MeasurementTest, public testing::WithParamInterface<RelationLanguageCase> {
+protected:
+    void TearDown() override
+    {
+        WinNlsSetLanguage("en");
+        MeasurementTest::TearDown();
+    }
+};
+
+TEST_P(RelationLanguageTest, TheUnitTakesTheLanguagesNumber)
+{
+    ASSERT_TRUE(WinNlsSetLanguage(GetParam().language));
+    MetricLengthState = {3, GetParam().to};
+    MetricAmount = 1;
+    Show(901, true);
+    EXPECT_EQ(Texts("CLR_BLUE"), std::vector<std::string>{GetParam().relation});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RelationLanguageTest, testing::ValuesIn(RelationLanguageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MeasurementTest, MetricAnswerFollowsTheAmountInTheLargeFont)
 {
     // Wide enough that the whole line is drawn at its own size.

@@ -65,7 +65,61 @@ TEST_P(PercentTest, ReplacesTheQuestionMarkByTheRedAnswer)
 INSTANTIATE_TEST_SUITE_P(Cases, PercentTest, testing::ValuesIn(PercentCases),
                          [](const testing::TestParamInfo<PercentCase>& info) { return std::string(info.param.name); });
 
+// French sets the percent sign apart by a no-break space, in the question,
+// the red answer and the teacher's line; the child may type it either way.
+#define NBSP "\u00a0"
+const PercentCase FrenchPercentCases[] = {
+    {"DecimalToPercent", 1001, 7, 0, {"0,07 = ?" NBSP "%"}, {"0,07 = "}, {"7" NBSP "%"}, "7" NBSP "%"},
+    {"FractionToPercent", 1002, 1, 8, {"1", "8", " = quel pourcentage entier" NBSP "?"}, {"1", "8", " = "},
+     {"13" NBSP "%"}, "13" NBSP "%"},
+    {"PercentOfANumber", 1003, 25, 50, {"25" NBSP "% de 50 = ?"}, {"25" NBSP "% de 50 = "}, {"12,50"}, "12,50"},
+    {"PercentToDecimal", 1004, 5, 0, {"5" NBSP "% = quel nombre décimal" NBSP "?"}, {"5" NBSP "% = "}, {"0,05"},
+     "0,05"},
+    {"PercentToFraction", 1005, 25, 100, {" 25" NBSP "% = quelle fraction" NBSP "?"}, {" 25" NBSP "% = "}, {"1", "4"},
+     " 1/4"},
+};
+
+class FrenchPercentTest : public PercentTest {
+protected:
+    void SetUp() override
+    {
+        PercentTest::SetUp();
+        ASSERT_TRUE(WinNlsSetLanguage("fr"));
+    }
+    void TearDown() override
+    {
+        WinNlsSetLanguage("en");
+        PercentTest::TearDown();
+    }
+};
+
+TEST_P(FrenchPercentTest, ReplacesTheQuestionMarkByTheRedAnswer)
+{
+    const PercentCase& c = GetParam();
+    PercentQuestionState = {c.a, c.b};
+    PaintKept(c.kind, false);
+    EXPECT_EQ(TextsIn("CLR_BLACK"), c.asked);
+    EXPECT_EQ(TeacherTexts(), Texts{c.teacher});
+    PaintKept(c.kind, true);
+    EXPECT_EQ(TextsIn("CLR_BLACK"), c.answered);
+    EXPECT_EQ(TextsIn("CLR_RED"), c.red);
+    EXPECT_EQ(CheckAnswer(ExpectedAnswer, c.teacher).Verdict, VerdictRight) << c.teacher;
+}
+
+INSTANTIATE_TEST_SUITE_P(French, FrenchPercentTest, testing::ValuesIn(FrenchPercentCases),
+                         [](const testing::TestParamInfo<PercentCase>& info) { return std::string(info.param.name); });
+
 class PercentQuestionTest : public NumberTopicTest {};
+
+TEST_F(PercentQuestionTest, AFrenchChildMayTypeThePercentEitherWay)
+{
+    ASSERT_TRUE(WinNlsSetLanguage("fr"));
+    PercentQuestionState = {13, 0};
+    PaintKept(1001, false);
+    for (const char* typed : {"13%", "13 %", "13" NBSP "%", "13 pour cent"})
+        EXPECT_EQ(CheckAnswer(ExpectedAnswer, typed).Verdict, VerdictRight) << typed;
+    WinNlsSetLanguage("en");
+}
 
 TEST_F(PercentQuestionTest, OneLineQuestionsStartAtTheCentreLineAndTheAnswerFollowsOn)
 {
