@@ -93,7 +93,8 @@ std::vector<DirectPaint>& DirectPaints()
 QPainter* DirectPainterOf(const Window& w)
 {
     const auto& paints = DirectPaints();
-    const auto found = std::find_if(paints.rbegin(), paints.rend(), [&](const DirectPaint& p) { return p.hwnd == w.handle; });
+    const auto found =
+        std::find_if(paints.rbegin(), paints.rend(), [&](const DirectPaint& p) { return p.hwnd == w.handle; });
     return found == paints.rend() ? nullptr : found->painter;
 }
 
