@@ -197,6 +197,20 @@ void FormatDecimal(PSZ text, size_t size, PCSZ format, double value)
     UseLanguageDecimal(text);
 }
 
+void FormatMeasure(PSZ text, size_t size, PCSZ amount, PCSZ unit)
+{
+    //: An amount and its unit's sign, as in "55hm" or "9498.50hm²"; a language that parts them writes "%s %s"
+    //: with a no-break space.
+    std::snprintf(text, size, WinNlsText("Units", "%s%s"), amount, unit);
+}
+
+void FormatMeasure(PSZ text, size_t size, LONG amount, PCSZ unit)
+{
+    CHAR number[24];
+    std::snprintf(number, sizeof(number), "%ld", static_cast<long>(amount));
+    FormatMeasure(text, size, number, unit);
+}
+
 // Each English suffix is a text of its own, chosen by the English rule
 // (71st, 72nd, 73rd, but 11th to 13th); a language writes them its own way,
 // all alike where it has one form.

@@ -135,6 +135,10 @@ void FormatDecimal(PSZ text, size_t size, PCSZ format, double value);
 void UseLanguageDecimal(PSZ text);
 // An ordinal number, "71st", as the language in use writes it.
 void FormatOrdinal(PSZ text, size_t size, LONG number);
+// An amount with its unit's sign as the language in use writes them:
+// "55hm", as English pages have always shown it, or "55 hm".
+void FormatMeasure(PSZ text, size_t size, PCSZ amount, PCSZ unit);
+void FormatMeasure(PSZ text, size_t size, LONG amount, PCSZ unit);
 
 // Appends printf-style words to a buffer, always terminated, cut at its size.
 void AppendWords(PSZ buffer, size_t size, PCSZ format, ...) __attribute__((format(printf, 3, 4)));

@@ -1950,6 +1950,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <extracomment>Not a text that is shown: how a unit is named after an amount on the line &quot;1meter = 100centimeter&quot;. Translate as one of &quot;singular&quot; (the singular after every amount), &quot;one&quot; (the singular after exactly 1, the plural after any other amount: &quot;1 meter&quot;, &quot;0.5 meters&quot;), or &quot;below 2&quot; (the singular below 2, the plural from 2 on: &quot;0,01 hectomètre&quot;, &quot;1,5 mètre&quot;, &quot;100 centimètres&quot;).</extracomment>
         <translation>below 2</translation>
     </message>
+    <message>
+        <source>%s%s = ?%s</source>
+        <translation>%s %s = ? %s</translation>
+    </message>
+    <message>
+        <source>%s%s = </source>
+        <translation>%s %s = </translation>
+    </message>
 </context>
 <context>
     <name>Notebook</name>
@@ -4303,6 +4311,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>miliLiters</source>
         <translation>millilitres</translation>
+    </message>
+    <message>
+        <source>%s%s</source>
+        <extracomment>An amount and its unit&apos;s sign, as in &quot;55hm&quot; or &quot;9498.50hm²&quot;; a language that parts them writes &quot;%s %s&quot; with a no-break space.</extracomment>
+        <translation>%s %s</translation>
     </message>
 </context>
 <context>

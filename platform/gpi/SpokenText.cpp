@@ -234,9 +234,10 @@ QString UnitsAsWords(const QString& text)
         {"cL", NLS_TEXT("Speech", "centilitre"), NLS_TEXT("Speech", "centilitres"), nullptr, nullptr},
         {"mL", NLS_TEXT("Speech", "millilitre"), NLS_TEXT("Speech", "millilitres"), nullptr, nullptr},
     };
-    // Both decimal signs: the drawers write the language's.
+    // Both decimal signs, and a space before the unit or none: the drawers
+    // write them as the language does.
     static const auto* measure =
-        new QRegularExpression("(?<![A-Za-z0-9.,])([0-9]+(?:[.,][0-9]+)?)(km|hm|dam|dm|cm|mm|m|kg|hg|dag|dg|cg|mg|g|"
+        new QRegularExpression("(?<![A-Za-z0-9.,])([0-9]+(?:[.,][0-9]+)?)[ \u00A0]?(km|hm|dam|dm|cm|mm|m|kg|hg|dag|dg|cg|mg|g|"
                                "kL|hL|daL|dL|cL|mL|L)(\u00B2)?(?![A-Za-z])");
     QString out;
     qsizetype last = 0;

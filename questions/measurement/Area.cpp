@@ -29,7 +29,9 @@ static void ShowSquareAmount(PSZ text, size_t size, PCSZ amount, const UnitEntry
 static void ShowArea(HPS hps, LONG area, const UnitEntry& unit, const PCSZ* explanation, LONG lines)
 {
     CHAR text[96];
-    std::snprintf(text, sizeof(text), "%d%s²", area, UnitAbbreviation(unit));
+    CHAR square[16];
+    std::snprintf(square, sizeof(square), "%s²", UnitAbbreviation(unit));
+    FormatMeasure(text, sizeof(text), area, square);
     ShowTeacherLine(text);
     ExpectedAnswer = WholeAnswer(area, AnswerUnitOf(unit, 2));
     if (!ShowAnswer)
@@ -108,7 +110,9 @@ LONG DrawAreaCircle(HPS hps)
     ExpectedAnswer = DecimalAnswer(shown, AnswerUnitOf(unit, 2), false);
     CHAR amount[32];
     FormatDecimal(amount, sizeof(amount), "%.2f", AnswerReal);
-    std::snprintf(text, sizeof(text), "%s%s²", amount, UnitAbbreviation(unit));
+    CHAR square[16];
+    std::snprintf(square, sizeof(square), "%s²", UnitAbbreviation(unit));
+    FormatMeasure(text, sizeof(text), amount, square);
     ShowTeacherLine(text);
     if (!ShowAnswer)
         return 0;

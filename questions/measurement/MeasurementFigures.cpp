@@ -66,10 +66,14 @@ LONG ThirdLineLift(HPS hps)
     return metrics.lMaxDescender;
 }
 
-static void DrawLength(HPS hps, LONG x, LONG y, PCSZ format, LONG length, PCSZ ab)
+// A length's label; lead stands before it, as a space keeps a height's
+// label off its line.
+static void DrawLength(HPS hps, LONG x, LONG y, PCSZ lead, LONG length, PCSZ ab)
 {
-    CHAR text[48];
-    std::snprintf(text, sizeof(text), format, length, ab);
+    CHAR measure[48];
+    FormatMeasure(measure, sizeof(measure), length, ab);
+    CHAR text[56];
+    std::snprintf(text, sizeof(text), "%s%s", lead, measure);
     DrawUprightTextAt(hps, x, y, text);
 }
 
@@ -117,7 +121,7 @@ static LONG TextAdvance(HPS hps, PCSZ text)
 static void DrawDimensionLabel(HPS hps, LONG x, LONG baseline, LONG tickFoot, LONG length, PCSZ ab)
 {
     const LONG clear = tickFoot - LabelClearance - TextAscent(hps);
-    DrawLength(hps, x, baseline < clear ? baseline : clear, "%d%s", length, ab);
+    DrawLength(hps, x, baseline < clear ? baseline : clear, "", length, ab);
 }
 
 void DrawRectangleFigure(HPS hps, LONG width, LONG length, LONG rotation, PCSZ ab)
@@ -130,7 +134,7 @@ void DrawRectangleFigure(HPS hps, LONG width, LONG length, LONG rotation, PCSZ a
         DrawHorizontalDimension(hps, c.x - width, c.x + width, c.y - length - ch);
         DrawDimensionLabel(hps, c.x, c.y - length - 2 * ch + 10, c.y - length - ch, width, ab);
         DrawVerticalDimension(hps, c.y - length, c.y + length, c.x + width + cw);
-        DrawLength(hps, c.x + width + 2 * cw - 10, c.y, "%d%s", length, ab);
+        DrawLength(hps, c.x + width + 2 * cw - 10, c.y, "", length, ab);
     });
     CHAR words[96];
     std::snprintf(words, sizeof(words), WinNlsText("Figures", "a rectangle %d%s long and %d%s wide"), length, ab, width,
@@ -198,21 +202,23 @@ void DrawHeightLine(HPS hps, POINTL foot, POINTL top)
 void DrawBaseLabel(HPS hps, POINTL left, POINTL right, LONG length, PCSZ ab)
 {
     GpiSetColor(hps, CLR_BLACK);
-    DrawLength(hps, (left.x + right.x) / 2, left.y - CharHeight, "%d%s", length, ab);
+    DrawLength(hps, (left.x + right.x) / 2, left.y - CharHeight, "", length, ab);
     DescribeLength(hps, WinNlsText("Figures", "the base %d%s"), length, ab);
 }
 
 void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, LONG height, PCSZ ab)
 {
     GpiSetColor(hps, CLR_BLACK);
-    DrawLength(hps, foot.x, (foot.y + top.y) / 2 - CharHeight, " %d%s", height, ab);
+    DrawLength(hps, foot.x, (foot.y + top.y) / 2 - CharHeight, " ", height, ab);
     DescribeLength(hps, WinNlsText("Figures", "the height %d%s"), height, ab);
 }
 
 void DrawHeightLabel(HPS hps, POINTL foot, POINTL top, POINTL right, LONG height, PCSZ ab)
 {
-    CHAR text[48];
-    std::snprintf(text, sizeof(text), " %d%s", height, ab);
+    CHAR measure[48];
+    FormatMeasure(measure, sizeof(measure), height, ab);
+    CHAR text[56];
+    std::snprintf(text, sizeof(text), " %s", measure);
     LONG baseline = (foot.y + top.y) / 2 - CharHeight;
     // The side from the top down to `right` closes in on the label as it
     // rises; the label's top right corner stays inside it.
@@ -252,7 +258,7 @@ static LONG TextDescent(HPS hps)
 void DrawSideLabelEnding(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
 {
     CHAR text[48];
-    std::snprintf(text, sizeof(text), "%d%s", length, ab);
+    FormatMeasure(text, sizeof(text), length, ab);
     const LONG y = (a.y + b.y) / 2;
     const double nearest = std::min(SideXAt(a, b, y - TextDescent(hps)), SideXAt(a, b, y + TextAscent(hps)));
     GpiSetColor(hps, CLR_BLACK);
@@ -265,7 +271,7 @@ void DrawSideLabelStarting(HPS hps, POINTL a, POINTL b, LONG length, PCSZ ab)
     const LONG y = (a.y + b.y) / 2;
     const double nearest = std::max(SideXAt(a, b, y - TextDescent(hps)), SideXAt(a, b, y + TextAscent(hps)));
     GpiSetColor(hps, CLR_BLACK);
-    DrawLength(hps, static_cast<LONG>(std::ceil(nearest)) + SideLabelGap, y, "%d%s", length, ab);
+    DrawLength(hps, static_cast<LONG>(std::ceil(nearest)) + SideLabelGap, y, "", length, ab);
     DescribeLength(hps, WinNlsText("Figures", "a side %d%s"), length, ab);
 }
 

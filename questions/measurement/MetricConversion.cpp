@@ -103,18 +103,18 @@ static LONG DrawMetricConversion(HPS hps, MetricRecord& state, const UnitEntry* 
     GpiSetColor(hps, CLR_BLACK);
     GpiMove(hps, &start);
 
-    std::snprintf(text, sizeof(text), "%s%s", answer, toAb);
+    FormatMeasure(text, sizeof(text), answer, toAb);
     ShowTeacherLine(text);
 
     if (!ShowAnswer) {
-        std::snprintf(text, sizeof(text), "%s%s = ?%s", amount, fromAb, toAb);
+        std::snprintf(text, sizeof(text), WinNlsText("MetricConversion", "%s%s = ?%s"), amount, fromAb, toAb);
         DrawTextAt(hps, start.x, cy, text);
         return 0;
     }
-    std::snprintf(text, sizeof(text), "%s%s = ", amount, fromAb);
+    std::snprintf(text, sizeof(text), WinNlsText("MetricConversion", "%s%s = "), amount, fromAb);
     DrawTextAt(hps, start.x, cy, text);
     GpiSetColor(hps, CLR_RED);
-    std::snprintf(text, sizeof(text), "%s%s", answer, toAb);
+    FormatMeasure(text, sizeof(text), answer, toAb);
     DrawTextAfter(hps, cy, text);
 
     // The line relates the base unit to whichever of the pair is not the base.

@@ -21,7 +21,7 @@ static constexpr CHAR PerimeterQuestion[] = NLS_TEXT("Perimeter", "What is the p
 static void ShowPerimeter(HPS hps, LONG perimeter, const UnitEntry& unit, const PCSZ* explanation)
 {
     CHAR text[48];
-    std::snprintf(text, sizeof(text), "%d%s", perimeter, UnitAbbreviation(unit));
+    FormatMeasure(text, sizeof(text), perimeter, UnitAbbreviation(unit));
     ShowTeacherLine(text);
     ExpectedAnswer = WholeAnswer(perimeter, AnswerUnitOf(unit, 1));
     if (ShowAnswer)
@@ -83,7 +83,7 @@ LONG DrawPerimeterCircle(HPS hps)
     CHAR text[96];
     CHAR amount[32];
     FormatDecimal(amount, sizeof(amount), "%.2f", AnswerReal);
-    std::snprintf(text, sizeof(text), "%s%s", amount, UnitAbbreviation(unit));
+    FormatMeasure(text, sizeof(text), amount, UnitAbbreviation(unit));
     ShowTeacherLine(text);
     DrawMeasurementQuestion(hps, WinNlsText("Perimeter", "What is the perimeter (circumference) of the object?"));
     CHAR pi[16];
@@ -100,7 +100,7 @@ LONG DrawPerimeterCircle(HPS hps)
 
     // The answer in the teacher's form, two decimals (251.20), as the area of
     // the circle gives it: one number is written one way.
-    std::snprintf(text, sizeof(text), "%s%s", amount, UnitAbbreviation(unit));
+    FormatMeasure(text, sizeof(text), amount, UnitAbbreviation(unit));
     static constexpr PCSZ diameter[] = {
         NLS_TEXT("Perimeter", "The circumference of a CIRCLE is calculated by d x π  or dπ,"),
         NLS_TEXT("Perimeter", "where d is the diameter of the circle.")};

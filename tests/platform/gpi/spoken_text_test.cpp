@@ -76,6 +76,7 @@ const LanguageWordsCase LanguageWordsCases[] = {
     {"FrenchOneUnit", "fr", "1m", "1 mètre"},
     {"FrenchManyUnits", "fr", "98hm", "98 hectomètres"},
     {"FrenchSquareUnit", "fr", "1km\u00B2", "1 kilomètre carré"},
+    {"FrenchUnitAfterANoBreakSpace", "fr", "9498,50\u00A0hm\u00B2", "9498,50 hectomètres carrés"},
     {"SpanishSum", "es", "3/4 + 1/2 = ?", "3 sobre 4 más 1 sobre 2 es igual a cuánto"},
     {"SpanishVolume", "es", "32,68dL", "32,68 decilitros"},
     {"SpanishRemainder", "es", "1 R0", "1 resto 0"},
@@ -181,7 +182,7 @@ TEST(DrawnTextsTest, ADrawerWordingReplacesOnlyTheQuestion)
     DrawnTexts drawn;
     drawn.texts = {Text("A", 100, 300), Text("B", 200, 300), Text("3 cm", 100, 200, CLR_RED)};
     drawn.questionWords = "What is the length of the side?";
-    EXPECT_EQ(ReadDrawnTexts(drawn).toStdString(), "What is the length of the side? Answer: 3 cm.");
+    EXPECT_EQ(ReadDrawnTexts(drawn).toStdString(), "What is the length of the side? Answer: 3 centimetres.");
 }
 
 TEST(DrawnTextsTest, ShapesBecomeRulesAndBrackets)
