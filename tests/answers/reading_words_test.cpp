@@ -93,4 +93,26 @@ TEST_P(ReadingWordsTest, ReadsTheTypedAnswer)
 INSTANTIATE_TEST_SUITE_P(Words, ReadingWordsTest, testing::ValuesIn(WordsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A keyboard without accents still gives the right answer: the letters are
+// read without them, in what is typed and in what is expected alike.
+TEST(AccentsTest, ALetterWithoutItsAccentReadsAsWithIt)
+{
+    const char* const months[] = {"mars", "février", "avril"};
+    const ExpectedAnswerRecord month = ChoiceAnswer(months, 3, 1);
+    for (const char* typed : {"février", "fevrier", "FÉVRIER", "Fevrier"})
+        EXPECT_EQ(CheckAnswer(month, typed).Verdict, VerdictRight) << typed;
+    EXPECT_EQ(CheckAnswer(month, "avril").Verdict, VerdictWrong);
+
+    const char* const shapes[] = {"Würfel", "Kugel"};
+    EXPECT_EQ(CheckAnswer(ChoiceAnswer(shapes, 2, 0), "Wurfel").Verdict, VerdictRight);
+
+    AnswerTextsRecord french = {};
+    french.SquaredWords = "carré|carrés";
+    french.Decimal = ',';
+    SetAnswerTexts(french);
+    const AnswerUnit squareKm = {"km", "kilomètre", 2, "kilomètres"};
+    EXPECT_EQ(CheckAnswer(WholeAnswer(4480, squareKm), "4480 kilometres carres").Verdict, VerdictRight);
+    SetAnswerTexts(AnswerTextsRecord{});
+}
+
 }  // namespace
