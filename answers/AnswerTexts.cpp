@@ -26,6 +26,7 @@ constexpr AnswerTextsRecord EnglishTexts = {
     "remainder|rem|r",
     "sq|sq.|square",
     "squared",
+    ", ",
     '.',
 };
 
@@ -66,6 +67,7 @@ void SetAnswerTexts(const AnswerTextsRecord& texts)
     c.RemainderWords = OrEnglish(texts.RemainderWords, e.RemainderWords);
     c.SquareWords = OrEnglish(texts.SquareWords, e.SquareWords);
     c.SquaredWords = OrEnglish(texts.SquaredWords, e.SquaredWords);
+    c.ListSeparator = OrEnglish(texts.ListSeparator, e.ListSeparator);
     c.Decimal = texts.Decimal == ',' ? ',' : '.';
 }
 

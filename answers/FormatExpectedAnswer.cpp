@@ -51,7 +51,7 @@ void FormatExpectedAnswer(const ExpectedAnswerRecord& expected, char* buffer, in
     case AnswerList:
         for (int i = 0; i < expected.ItemCount; i++) {
             if (i > 0)
-                text += ", ";
+                text += AnswerTexts().ListSeparator;
             text += std::to_string(expected.Items[i]);
         }
         break;

@@ -126,6 +126,7 @@ struct AnswerTextsRecord {
     const char* RemainderWords;        // "remainder|rem|r": between a quotient and its remainder
     const char* SquareWords;           // "sq|sq.|square": before a unit, "square km"
     const char* SquaredWords;          // "squared": after a unit, "km squared"
+    const char* ListSeparator;         // ", ": between the numbers of a list the answer shows
     // The decimal sign: with ',' a comma is always the decimal sign and a
     // point reads as one too; with '.' a comma may group thousands.
     char Decimal;

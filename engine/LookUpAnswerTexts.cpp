@@ -39,6 +39,8 @@ void LookUpAnswerTexts()
     //: The words that may stand after a unit to make it square ("km squared",
     //: "kilomètres carrés"), parted by "|"; lower case.
     texts.SquaredWords = WinNlsText("Answers", "squared");
+    // The list as the question writes it.
+    texts.ListSeparator = WinNlsText("Factors", ", ");
     COUNTRYINFO country = {};
     ULONG got = 0;
     DosQueryCtryInfo(sizeof(country), &country, &got);

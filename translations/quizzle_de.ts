@@ -877,6 +877,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>List the prime factors of %d</source>
         <translation>Nenne die Primfaktoren von %d</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list of factors, as in &quot;1, 5, 25&quot;. Where the decimal sign is a comma, a semicolon keeps the list from reading as decimals; keep the space after it.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -1951,11 +1956,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>%s%s = ?%s</source>
-        <translation>%s %s = ? %s</translation>
+        <translation>%s&#xa0;%s = ?&#xa0;%s</translation>
     </message>
     <message>
         <source>%s%s = </source>
-        <translation>%s %s = </translation>
+        <translation>%s&#xa0;%s = </translation>
     </message>
 </context>
 <context>
@@ -4314,7 +4319,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>%s%s</source>
         <extracomment>An amount and its unit&apos;s sign, as in &quot;55hm&quot; or &quot;9498.50hm²&quot;; a language that parts them writes &quot;%s %s&quot; with a no-break space.</extracomment>
-        <translation>%s %s</translation>
+        <translation>%s&#xa0;%s</translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>List the prime factors of %d</source>
         <translation>Décompose %d en facteurs premiers</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list of factors, as in &quot;1, 5, 25&quot;. Where the decimal sign is a comma, a semicolon keeps the list from reading as decimals; keep the space after it.</extracomment>
+        <translation> ; </translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -1952,11 +1957,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>%s%s = ?%s</source>
-        <translation>%s %s = ? %s</translation>
+        <translation>%s&#xa0;%s = ?&#xa0;%s</translation>
     </message>
     <message>
         <source>%s%s = </source>
-        <translation>%s %s = </translation>
+        <translation>%s&#xa0;%s = </translation>
     </message>
 </context>
 <context>
@@ -4315,7 +4320,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>%s%s</source>
         <extracomment>An amount and its unit&apos;s sign, as in &quot;55hm&quot; or &quot;9498.50hm²&quot;; a language that parts them writes &quot;%s %s&quot; with a no-break space.</extracomment>
-        <translation>%s %s</translation>
+        <translation>%s&#xa0;%s</translation>
     </message>
 </context>
 <context>

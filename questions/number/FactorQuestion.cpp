@@ -149,26 +149,40 @@ LONG DrawBrokenLine(HPS hps, LONG x, LONG y, LONG right, PCSZ text)
     }
 }
 
-// The list piece by piece ("%d", then ", %d" at the current position). A
-// piece that would pass `right` goes to a new line at x, its comma staying
-// at the end of the line before.
+// The sign between the numbers of a list: English parts them with commas;
+// a language whose decimal sign is the comma takes the semicolon, so that
+// "1; 5; 25" never reads as decimals.
+PCSZ ListSeparator()
+{
+    //: Between the numbers of a list of factors, as in "1, 5, 25". Where the decimal sign is a comma, a semicolon
+    //: keeps the list from reading as decimals; keep the space after it.
+    return WinNlsText("Factors", ", ");
+}
+
+// The list piece by piece (the first number, then the separator and the
+// next at the current position). A piece that would pass `right` goes to a
+// new line at x, its separator staying at the end of the line before.
 void DrawList(HPS hps, LONG x, LONG y, LONG right, const NumberList& list)
 {
-    CHAR piece[24];
+    CHAR piece[32];
+    CHAR sign[16];
+    std::snprintf(sign, sizeof(sign), "%s", ListSeparator());
+    for (size_t end = std::strlen(sign); end > 0 && sign[end - 1] == ' '; end--)
+        sign[end - 1] = '\0';
     for (LONG i = 0; i < list.count; ++i) {
         if (i == 0) {
             std::snprintf(piece, sizeof(piece), "%d", list.values[i]);
             DrawTextAt(hps, x, y, piece);
             continue;
         }
-        std::snprintf(piece, sizeof(piece), ", %d", list.values[i]);
+        std::snprintf(piece, sizeof(piece), "%s%d", ListSeparator(), list.values[i]);
         POINTL at = {};
         GpiQueryCurrentPosition(hps, &at);
         if (at.x + TextWidth(hps, piece) <= right) {
             DrawTextAfter(hps, y, piece);
             continue;
         }
-        DrawTextAfter(hps, y, ",");
+        DrawTextAfter(hps, y, sign);
         y -= CharHeight;
         std::snprintf(piece, sizeof(piece), "%d", list.values[i]);
         DrawTextAt(hps, x, y, piece);
@@ -181,7 +195,8 @@ void ListText(const NumberList& list, CHAR* text, size_t size)
     size_t used = 0;
     text[0] = '\0';
     for (LONG i = 0; i < list.count && used < size; ++i) {
-        const int written = std::snprintf(text + used, size - used, i == 0 ? "%d" : ", %d", list.values[i]);
+        const int written =
+            std::snprintf(text + used, size - used, "%s%d", i == 0 ? "" : ListSeparator(), list.values[i]);
         if (written < 0)
             break;
         used += static_cast<size_t>(written);

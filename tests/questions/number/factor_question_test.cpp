@@ -108,6 +108,24 @@ TEST_F(FactorQuestionTest, PrimeFactorsAreOneCentredTeacherLine)
     EXPECT_NEAR((lines[0].points[0].x + lines[0].points[1].x) / 2.0, (TeacherRect.xLeft + TeacherRect.xRight) / 2.0, 1.0);
 }
 
+// Where the comma is the decimal sign, the numbers of a list are parted by
+// semicolons, in the answer, the teacher's line and the answer the box
+// shows; the child may still type commas.
+TEST_F(FactorQuestionTest, AListInALanguageWithTheDecimalCommaTakesSemicolons)
+{
+    ASSERT_TRUE(WinNlsSetLanguage("de"));
+    FactorQuestionState = {24, 0};
+    PaintKept(404, true);
+    EXPECT_EQ(TextsOf(Teacher("text")), (Texts{"2; 2; 2; 3"}));
+    EXPECT_EQ(TextsIn("CLR_RED"), (Texts{"2", "; 2", "; 2", "; 3"}));
+    for (const char* typed : {"2; 2; 2; 3", "2, 2, 2, 3", "2 x 2 x 2 x 3"})
+        EXPECT_EQ(CheckAnswer(ExpectedAnswer, typed).Verdict, VerdictRight) << typed;
+    CHAR shown[64];
+    FormatExpectedAnswer(ExpectedAnswer, shown, sizeof(shown));
+    EXPECT_STREQ(shown, "2; 2; 2; 3");
+    WinNlsSetLanguage("en");
+}
+
 TEST_F(FactorQuestionTest, GeneratedNumbersKeepTheirRangesAndNeverRepeat)
 {
     QuizzleSeed(11);
