@@ -89,6 +89,9 @@ struct ProgressFigures {
 };
 // Average seconds of the questions not skipped, 0 when there are none.
 double AverageSeconds(const ProgressFigures& figures);
+// The average to a tenth of a second, as a person reads it (the language's
+// decimal sign) or, for a file other programs read, with the point.
+void FormatAverageSeconds(PSZ text, ULONG size, const ProgressFigures& figures, BOOL languageDecimal);
 
 struct WeekFigures {
     LONG Year;  // ISO 8601 week-numbering year

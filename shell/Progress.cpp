@@ -30,25 +30,14 @@ LONG Share(LONG part, LONG whole)
     return whole > 0 ? static_cast<LONG>((int64_t{part} * 100 + whole / 2) / whole) : 0;
 }
 
-// The window writes seconds with the language's decimal sign; the exported
-// file keeps the point, as a spreadsheet reads it in any language.
-void FormatSeconds(PSZ text, ULONG size, double seconds, BOOL translated)
-{
-    std::snprintf(text, size, "%.1f", seconds);
-    COUNTRYINFO country = {};
-    ULONG length = 0;
-    if (!translated || DosQueryCtryInfo(sizeof(country), &country, &length) != NO_ERROR || country.szDecimal[0] == '\0')
-        return;
-    if (char* point = std::strchr(text, '.'))
-        *point = country.szDecimal[0];
-}
-
 // A row of figures, its cells apart by the separator.
 void FormatFigures(PSZ row, ULONG size, PCSZ topic, PCSZ kind, const ProgressFigures& f, char separator,
                    BOOL translated)
 {
+    // The window writes seconds with the language's decimal sign; the
+    // exported file keeps the point, as a spreadsheet reads it in any language.
     CHAR seconds[32];
-    FormatSeconds(seconds, sizeof(seconds), AverageSeconds(f), translated);
+    FormatAverageSeconds(seconds, sizeof(seconds), f, translated);
     std::snprintf(row, size, "%s%c%s%c%ld%c%ld%c%ld%c%ld%c%ld%c%s", topic, separator, kind, separator,
                   static_cast<long>(f.Questions), separator, static_cast<long>(f.FirstTry), separator,
                   static_cast<long>(f.AfterRetry), separator, static_cast<long>(f.Shown), separator,

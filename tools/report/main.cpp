@@ -84,24 +84,18 @@ int Width(const std::string& text)
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// Tenths of a second with the decimal sign of the language in use.
+std::string Seconds(const ProgressFigures& figures)
+{
+    char text[32];
+    FormatAverageSeconds(text, sizeof(text), figures, TRUE);
+    return text;
+}
+
 std::string Number(long value)
 {
     char text[24];
     std::snprintf(text, sizeof(text), "%ld", value);
-    return text;
-}
-
-// Tenths of a second with the decimal sign of the language in use.
-std::string Seconds(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof(text), "%.1f", seconds);
-    COUNTRYINFO country = {};
-    ULONG length = 0;
-    if (DosQueryCtryInfo(sizeof(country), &country, &length) == NO_ERROR && country.szDecimal[0] != '\0') {
-        if (char* point = std::strchr(text, '.'))
-            *point = country.szDecimal[0];
-    }
     return text;
 }
 
@@ -141,7 +135,7 @@ void PrintText(const std::vector<StudentReport>& students)
             if (f.Questions == 0)
                 continue;
             rows.push_back({s.name, WinNlsText("Progress", ProgressTopics[t]), Number(f.Questions), Number(f.FirstTry),
-                            Number(f.AfterRetry), Number(f.Shown), Number(f.Skipped), Seconds(AverageSeconds(f))});
+                            Number(f.AfterRetry), Number(f.Shown), Number(f.Skipped), Seconds(f)});
         }
     }
     int widths[ReportColumnCount];
