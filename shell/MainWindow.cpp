@@ -11,11 +11,17 @@ namespace {
 HWND NextButton = NULLHANDLE;
 HWND AnswerButton = NULLHANDLE;
 
+// A line of the PS's font with the room the layout keeps between lines.
+LONG LineStep(const FONTMETRICS& metrics)
+{
+    return metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2;
+}
+
 void SetLayoutValues(HPS hps)
 {
     FONTMETRICS metrics{};
     GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
-    CharHeight = metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2;
+    CharHeight = LineStep(metrics);
     CharWidth = metrics.lEmInc;
 }
 
@@ -102,8 +108,7 @@ LONG ControlRowHeight()
     FONTMETRICS metrics{};
     const BOOL measured = GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
     WinReleasePS(hps);
-    const LONG desktopLine = measured ? metrics.lMaxBaselineExt + metrics.lMaxBaselineExt / 2 : 0;
-    return std::max(CharHeight, desktopLine);
+    return measured ? std::max(CharHeight, LineStep(metrics)) : CharHeight;
 }
 
 MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
