@@ -39,7 +39,8 @@ void LookUpAnswerTexts()
     //: The words that may stand after a unit to make it square ("km squared",
     //: "kilomètres carrés"), parted by "|"; lower case.
     texts.SquaredWords = WinNlsText("Answers", "squared");
-    // The list as the question writes it.
+    //: Between the numbers of a list of factors, as in "1, 5, 25". Where the decimal sign is a comma, a semicolon
+    //: keeps the list from reading as decimals; keep the space after it.
     texts.ListSeparator = WinNlsText("Factors", ", ");
     COUNTRYINFO country = {};
     ULONG got = 0;

@@ -881,7 +881,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>, </source>
         <extracomment>Between the numbers of a list of factors, as in &quot;1, 5, 25&quot;. Where the decimal sign is a comma, a semicolon keeps the list from reading as decimals; keep the space after it.</extracomment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

@@ -149,14 +149,10 @@ LONG DrawBrokenLine(HPS hps, LONG x, LONG y, LONG right, PCSZ text)
     }
 }
 
-// The sign between the numbers of a list: English parts them with commas;
-// a language whose decimal sign is the comma takes the semicolon, so that
-// "1; 5; 25" never reads as decimals.
+// The sign between the numbers of a list, the one the answer box shows.
 PCSZ ListSeparator()
 {
-    //: Between the numbers of a list of factors, as in "1, 5, 25". Where the decimal sign is a comma, a semicolon
-    //: keeps the list from reading as decimals; keep the space after it.
-    return WinNlsText("Factors", ", ");
+    return AnswerTexts().ListSeparator;
 }
 
 // The list piece by piece (the first number, then the separator and the
