@@ -89,7 +89,9 @@ void Paint(HWND hwnd)
         GpiSetColor(hps, CLR_BLACK);
         const LONG centre = (left + right) / 2;
         CHAR text[96];
-        std::snprintf(text, sizeof(text), "%ld%%", static_cast<long>(share));
+        //: A week's share on the chart, as in "40%"; a language that sets the sign apart writes "%ld %%" with a
+        //: no-break space.
+        std::snprintf(text, sizeof(text), WinNlsText("Progress", "%ld%%"), static_cast<long>(share));
         DrawCentred(hps, centre, std::min(barTop, top) + metrics.lMaxDescender + 1, text);
         //: Under a bar of the chart: the week of the year, short.
         std::snprintf(text, sizeof(text), WinNlsText("Progress", "W%ld"), static_cast<long>(w.Week));

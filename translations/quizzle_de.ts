@@ -3322,6 +3322,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
             <numerusform> %n beschädigte Zeilen des Verlaufs wurden übersprungen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%ld%%</source>
+        <extracomment>A week&apos;s share on the chart, as in &quot;40%&quot;; a language that sets the sign apart writes &quot;%ld %%&quot; with a no-break space.</extracomment>
+        <translation>%ld %%</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -3323,6 +3323,11 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
             <numerusform> Se saltaron %n líneas dañadas del historial.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%ld%%</source>
+        <extracomment>A week&apos;s share on the chart, as in &quot;40%&quot;; a language that sets the sign apart writes &quot;%ld %%&quot; with a no-break space.</extracomment>
+        <translation>%ld %%</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -3323,6 +3323,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
             <numerusform> %n lignes abîmées de l&apos;historique ont été ignorées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%ld%%</source>
+        <extracomment>A week&apos;s share on the chart, as in &quot;40%&quot;; a language that sets the sign apart writes &quot;%ld %%&quot; with a no-break space.</extracomment>
+        <translation>%ld %%</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
@@ -110,11 +111,21 @@ Viewer::Viewer(Library library, const QString& title) : QWidget(nullptr, Qt::Win
     connect(contents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         ShowPanel(item->data(0, PanelRole).toUInt());
     });
+    // A page turned to from the keyboard (Alt+I, Alt+S) takes the typing at
+    // once in its box, as ShowTab gives it. A page built just now shows its
+    // box only once the event loop runs, so the focus follows then.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == static_cast<int>(Tab::Index))
+        const bool fromTabs = tabs_->tabBar()->hasFocus();
+        QLineEdit* box = nullptr;
+        if (tab == static_cast<int>(Tab::Index)) {
             EnsureIndexPage();
-        else if (tab == static_cast<int>(Tab::Search))
+            box = indexFilter_;
+        } else if (tab == static_cast<int>(Tab::Search)) {
             EnsureSearchPage();
+            box = searchText_;
+        }
+        if (box && fromTabs)
+            QTimer::singleShot(0, box, [box] { box->setFocus(Qt::TabFocusReason); });
     });
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -285,6 +285,27 @@ TEST_F(HelpViewer, IndexIsUsedFromTheKeyboard)
     EXPECT_EQ(viewer->CurrentPanel(), 2250u);
 }
 
+// Alt+I and Alt+S turn the page from the tab bar; the typing that follows
+// goes into the page's box.
+TEST_F(HelpViewer, ATabTurnedToFromTheKeyboardTakesTheTyping)
+{
+    auto* tabs = viewer->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    viewer->show();
+    viewer->activateWindow();
+    QApplication::processEvents();
+    for (const auto& [tab, box] : {std::pair{help::Viewer::Tab::Index, "HelpIndexFilter"},
+                                   std::pair{help::Viewer::Tab::Search, "HelpSearchText"}}) {
+        tabs->setCurrentIndex(static_cast<int>(help::Viewer::Tab::Contents));
+        tabs->tabBar()->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(tabs->tabBar()->hasFocus()) << box;
+        tabs->setCurrentIndex(static_cast<int>(tab));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), viewer->findChild<QLineEdit*>(box)) << box;
+    }
+}
+
 TEST_F(HelpViewer, IndexListsATitleOnceEvenWhenAKeywordRepeatsIt)
 {
     EXPECT_EQ(viewer->IndexEntries().count("Save"), 1);
