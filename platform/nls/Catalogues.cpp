@@ -76,9 +76,13 @@ bool UseCatalogues(const std::string& language)
 QStringList InstalledLanguages()
 {
     QStringList languages;
-    for (const QString& file : QDir(CatalogueFolder()).entryList({"quizzle_*.qm"}, QDir::Files, QDir::Name)) {
+    // Matched by hand: a name filter would bring in the toolkit's pattern
+    // engine at every start for one prefix and one suffix.
+    for (const QString& file : QDir(CatalogueFolder()).entryList(QDir::Files, QDir::Name)) {
+        if (!file.startsWith(QLatin1String("quizzle_")) || !file.endsWith(QLatin1String(".qm")))
+            continue;
         const QString language = file.mid(8, file.size() - 11);
-        if (language != "en" && Load(language.toStdString()))
+        if (!language.isEmpty() && language != "en" && Load(language.toStdString()))
             languages.append(language);
     }
     return languages;

@@ -65,6 +65,10 @@ protected:
         std::ofstream(Folder() / "quizzle_es.qm", std::ios::binary) << "not a catalogue at all";
         const std::string german = Read(Folder() / "quizzle_de.qm");
         std::ofstream(Folder() / "quizzle_it.qm", std::ios::binary) << german.substr(0, german.size() / 2);
+        // Good catalogues under names that are no language's catalogue.
+        for (const char* name : {"quizzle_.qm", "quizzle_fr.qm.orig", "old-quizzle_fr.qm", "quizzle_fr.ts.qm~"})
+            std::ofstream(Folder() / name, std::ios::binary) << german;
+        std::filesystem::create_directory(Folder() / "quizzle_pt.qm");
     }
     static void TearDownTestSuite()
     {
